@@ -165,7 +165,8 @@ std::string Custom(double value, std::string_view format) {
         break;
       }
       case Token::Point:
-        if (!intDone) emitInt(0, ip.size()), intDone = true;
+        if (!intDone) emitInt(0, ip.size());  // a format without integer placeholders
+        intDone = true;
         if (!frac.empty()) out += '.';
         break;
       case Token::DecDigit:
