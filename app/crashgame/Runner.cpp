@@ -1,16 +1,202 @@
 #include "app/crashgame/Runner.h"
 
+#include <chrono>
 #include <cstdio>
+#include <iomanip>
+#include <iostream>
 
+#include "engine/core/KeyValueStore.h"
+#include "engine/core/Log.h"
 #include "engine/core/Loop.h"
+#include "engine/core/PlayScript.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Text.h"
+#include "engine/core/Time.h"
+#include "engine/core/math/Random.h"
 #include "scenes/AllScenes.h"
 
 namespace crashgame {
-int RunMain(int, char**) {
-  scenes::RegisterAll();
-  engine::SceneManager::LoadScene(scenes::FirstScene());
-  engine::Loop::RunFor(3.f, 30.f);
-  return 0;
+namespace {
+
+const char* kUsage =
+    "usage: crashgame [--headless] [--scene NAME] [--seconds S] [--fps F] [--seed N]\n"
+    "                 [--store FILE | --memory-store] [--script FILE]\n"
+    "       crashgame --list-scenes\n";
+
+const char* TypeName(engine::LogType t) {
+  switch (t) {
+    case engine::LogType::Error: return "Error";
+    case engine::LogType::Assert: return "Assert";
+    case engine::LogType::Warning: return "Warning";
+    case engine::LogType::Log: return "Log";
+    case engine::LogType::Exception: return "Exception";
+  }
+  return "Log";
 }
+
+bool ParseFloatArg(const std::string& v, float lo, float* out) {
+  float f = 0;
+  if (!engine::text::TryParseFloat(v, f) || !std::isfinite(f) || f < lo) return false;
+  *out = f;
+  return true;
+}
+
+}  // namespace
+
+bool ParseOptions(const std::vector<std::string>& args, Options* o, std::string* error) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string* v) {
+      if (i + 1 >= args.size()) {
+        *error = a + " needs a value";
+        return false;
+      }
+      *v = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--headless") {
+      // The only mode for now; kept so scripts work the same once a window exists.
+    } else if (a == "--list-scenes") {
+      o->listScenes = true;
+    } else if (a == "--help" || a == "-h") {
+      o->help = true;
+    } else if (a == "--memory-store") {
+      o->memoryStore = true;
+    } else if (a == "--scene") {
+      if (!value(&o->scene)) return false;
+    } else if (a == "--first-scene") {
+      o->scene.clear();
+    } else if (a == "--store") {
+      if (!value(&o->store)) return false;
+    } else if (a == "--script") {
+      if (!value(&o->script)) return false;
+    } else if (a == "--seconds") {
+      if (!value(&v)) return false;
+      if (!ParseFloatArg(v, 0.f, &o->seconds)) {
+        *error = "bad --seconds '" + v + "'";
+        return false;
+      }
+    } else if (a == "--fps") {
+      if (!value(&v)) return false;
+      if (!ParseFloatArg(v, 1.f, &o->fps)) {
+        *error = "bad --fps '" + v + "'";
+        return false;
+      }
+    } else if (a == "--seed") {
+      if (!value(&v)) return false;
+      int32_t s = 0;
+      if (!engine::text::TryParseInt(v, s)) {
+        *error = "bad --seed '" + v + "'";
+        return false;
+      }
+      o->seed = s;
+      o->seedSet = true;
+    } else {
+      *error = "unknown argument '" + a + "'";
+      return false;
+    }
+  }
+  return true;
+}
+
+int Run(const Options& o, std::ostream& out, std::ostream& err) {
+  scenes::RegisterAll();
+  if (o.help) {
+    out << kUsage;
+    return 0;
+  }
+  if (o.listScenes) {
+    for (int i = 0; i < engine::SceneManager::sceneCountInBuildSettings(); ++i) {
+      out << i << ' ' << engine::SceneManager::NameOfBuildIndex(i) << '\n';
+    }
+    return 0;
+  }
+
+  std::string scene = o.scene.empty() ? scenes::FirstScene() : o.scene;
+  if (!engine::SceneManager::IsRegistered(scene)) {
+    err << "crashgame: unknown scene '" << scene << "' (see --list-scenes)\n";
+    return 1;
+  }
+
+  // Expectations on the log read everything logged since the run began.
+  engine::LogCapture captured;
+  engine::PlayScript::RegisterCommand("expect-log", 1, [&captured](const engine::PlayScript::Line& l) -> std::string {
+    return captured.Contains(l.rest) ? std::string() : "no log line contains '" + l.rest + "'";
+  });
+
+  engine::PlayScript script;
+  if (!o.script.empty()) {
+    std::string why;
+    if (!script.LoadFile(o.script, &why)) {
+      err << "crashgame: " << o.script << ": " << why << '\n';
+      return 1;
+    }
+  }
+
+  if (o.memoryStore) {
+    engine::PlayerPrefs::Use(engine::KeyValueStore::InMemory());
+  } else {
+    std::string path = o.store.empty() ? engine::KeyValueStore::DefaultPath() : o.store;
+    std::string why;
+    auto store = engine::KeyValueStore::OpenFile(path, &why);
+    if (!store) {
+      err << "crashgame: cannot open the store '" << path << "': " << why << '\n';
+      return 1;
+    }
+    engine::PlayerPrefs::Use(std::move(store));
+  }
+
+  int seed = o.seedSet ? o.seed
+                       : static_cast<int>(std::chrono::steady_clock::now().time_since_epoch().count() & 0x7fffffff);
+  engine::Random::InitState(seed);
+
+  int sub = engine::Debug::Subscribe([&out](const std::string& msg, const std::string& stack, engine::LogType type) {
+    out << '[' << std::fixed << std::setprecision(2) << std::setw(7) << engine::Time::realtimeSinceStartup() << "] "
+        << TypeName(type) << ": " << msg << '\n';
+    if (!stack.empty() && type == engine::LogType::Exception) out << "    " << stack << '\n';
+  });
+
+  engine::SceneManager::LoadScene(scene);
+  const float dt = 1.f / o.fps;
+  long frames = std::lround(std::ceil(o.seconds * o.fps - 1e-4));
+  for (long f = 0; f < frames; ++f) {
+    engine::PlayScript::BeginFrame();
+    script.RunDue(engine::Time::realtimeSinceStartup());
+    if (script.quitRequested()) break;
+    engine::Loop::StepFrame(dt);
+  }
+  // Lines due exactly at the end still run.
+  script.RunDue(engine::Time::realtimeSinceStartup());
+
+  bool saved = engine::PlayerPrefs::Save();
+  int code = 0;
+  if (!script.finished()) {
+    err << "crashgame: the run ended with " << script.remaining() << " script line(s) not yet due\n";
+    code = 1;
+  }
+  if (script.failures() > 0) {
+    err << "crashgame: " << script.failures() << " script line(s) failed\n";
+    code = 1;
+  }
+  if (!saved) {
+    err << "crashgame: the store could not be saved\n";
+    code = 1;
+  }
+  engine::Debug::Unsubscribe(sub);
+  out.flush();
+  return code;
+}
+
+int RunMain(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  Options o;
+  std::string error;
+  if (!ParseOptions(args, &o, &error)) {
+    std::cerr << "crashgame: " << error << '\n' << kUsage;
+    return 2;
+  }
+  return Run(o, std::cout, std::cerr);
+}
+
 }  // namespace crashgame

@@ -1,0 +1,178 @@
+#include "engine/core/PlayScript.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Text.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+namespace {
+std::map<std::string, PlayScript::CommandInfo, std::less<>>& Commands() {
+  static std::map<std::string, PlayScript::CommandInfo, std::less<>> c;
+  return c;
+}
+std::vector<KeyCode>& PressedOnce() {
+  static std::vector<KeyCode> k;
+  return k;
+}
+bool g_quit = false;
+
+std::string Trim(std::string_view s) {
+  size_t b = s.find_first_not_of(" \t\r");
+  if (b == std::string_view::npos) return {};
+  size_t e = s.find_last_not_of(" \t\r");
+  return std::string(s.substr(b, e - b + 1));
+}
+
+// Key or axis: "space" is a key; anything else is an axis set to the value.
+std::string Hold(const std::string& name, float value) {
+  KeyCode k = KeyCodeFromName(name);
+  if (k != KeyCode::None) {
+    Input::SetKey(k, value != 0.f);
+  } else {
+    Input::SetAxis(name, value);
+  }
+  return {};
+}
+
+void RegisterCoreCommands() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  PlayScript::RegisterCommand("key", 1, [](const PlayScript::Line& l) -> std::string {
+    KeyCode k = KeyCodeFromName(l.args[0]);
+    if (k == KeyCode::None) return "unknown key '" + l.args[0] + "'";
+    Input::SetKey(k, true);
+    PressedOnce().push_back(k);
+    return {};
+  });
+  PlayScript::RegisterCommand("hold", 1, [](const PlayScript::Line& l) -> std::string {
+    float v = 1.f;
+    if (l.args.size() > 1 && !text::TryParseFloat(l.args[1], v)) return "bad value '" + l.args[1] + "'";
+    return Hold(l.args[0], v);
+  });
+  PlayScript::RegisterCommand("release", 1, [](const PlayScript::Line& l) { return Hold(l.args[0], 0.f); });
+  PlayScript::RegisterCommand("axis", 2, [](const PlayScript::Line& l) -> std::string {
+    float v = 0.f;
+    if (!text::TryParseFloat(l.args[1], v)) return "bad value '" + l.args[1] + "'";
+    Input::SetAxis(l.args[0], v);
+    return {};
+  });
+  PlayScript::RegisterCommand("load", 1, [](const PlayScript::Line& l) -> std::string {
+    return SceneManager::LoadScene(l.rest) ? std::string() : "unknown scene '" + l.rest + "'";
+  });
+  PlayScript::RegisterCommand("timescale", 1, [](const PlayScript::Line& l) -> std::string {
+    float v = 1.f;
+    if (!text::TryParseFloat(l.args[0], v) || v < 0.f) return "bad time scale '" + l.args[0] + "'";
+    Time::SetTimeScale(v);
+    return {};
+  });
+  PlayScript::RegisterCommand("log", 0, [](const PlayScript::Line& l) -> std::string {
+    Debug::Log("[PlayScript] " + l.rest);
+    return {};
+  });
+  PlayScript::RegisterCommand("expect-scene", 1, [](const PlayScript::Line& l) -> std::string {
+    const std::string& name = SceneManager::GetActiveScene().name();
+    return name == l.rest ? std::string() : "expected scene '" + l.rest + "', found '" + name + "'";
+  });
+  PlayScript::RegisterCommand("quit", 0, [](const PlayScript::Line&) -> std::string {
+    g_quit = true;
+    return {};
+  });
+}
+}  // namespace
+
+void PlayScript::RegisterCommand(std::string name, int minArgs, Handler run) {
+  Commands()[std::move(name)] = CommandInfo{std::move(run), minArgs};
+}
+
+bool PlayScript::HasCommand(std::string_view name) {
+  RegisterCoreCommands();
+  return Commands().find(name) != Commands().end();
+}
+
+bool PlayScript::Parse(std::string_view text, std::string* error) {
+  RegisterCoreCommands();
+  lines_.clear();
+  next_ = 0;
+  std::istringstream in{std::string(text)};
+  std::string raw;
+  int number = 0;
+  auto fail = [&](const std::string& why) {
+    if (error) *error = "line " + std::to_string(number) + ": " + why;
+    lines_.clear();
+    return false;
+  };
+  while (std::getline(in, raw)) {
+    ++number;
+    std::string s = Trim(raw);
+    if (s.empty() || s[0] == '#') continue;
+    std::istringstream words(s);
+    std::string at, when, command;
+    words >> at >> when >> command;
+    if (at != "at") return fail("expected 'at <seconds> <command>', got '" + s + "'");
+    Line line;
+    line.number = number;
+    float t = 0;
+    if (!text::TryParseFloat(when, t) || t < 0 || !std::isfinite(t)) return fail("bad time '" + when + "'");
+    line.at = t;
+    if (command.empty()) return fail("missing command");
+    auto it = Commands().find(command);
+    if (it == Commands().end()) return fail("unknown command '" + command + "'");
+    line.command = command;
+    std::string word;
+    while (words >> word) line.args.push_back(word);
+    size_t pos = s.find(command, s.find(when) + when.size()) + command.size();
+    line.rest = Trim(std::string_view(s).substr(pos));
+    if (static_cast<int>(line.args.size()) < it->second.minArgs) {
+      return fail("'" + command + "' needs " + std::to_string(it->second.minArgs) + " argument(s)");
+    }
+    lines_.push_back(std::move(line));
+  }
+  std::stable_sort(lines_.begin(), lines_.end(), [](const Line& a, const Line& b) { return a.at < b.at; });
+  return true;
+}
+
+bool PlayScript::LoadFile(const std::string& path, std::string* error) {
+  std::ifstream f(path);
+  if (!f) {
+    if (error) *error = "cannot read script '" + path + "'";
+    return false;
+  }
+  std::stringstream ss;
+  ss << f.rdbuf();
+  return Parse(ss.str(), error);
+}
+
+void PlayScript::RunDue(double now) {
+  while (next_ < lines_.size() && lines_[next_].at <= now + 1e-9) {
+    const Line& l = lines_[next_++];
+    auto it = Commands().find(l.command);
+    std::string err;
+    try {
+      err = it->second.run(l);
+    } catch (const std::exception& e) {
+      err = e.what();
+    }
+    if (!err.empty()) {
+      ++failures_;
+      Debug::LogError("[PlayScript] line " + std::to_string(l.number) + " (" + l.command + "): " + err);
+    }
+    if (g_quit) {
+      quit_ = true;
+      g_quit = false;
+    }
+  }
+}
+
+void PlayScript::BeginFrame() {
+  for (KeyCode k : PressedOnce()) Input::SetKey(k, false);
+  PressedOnce().clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "app/crashgame/Runner.h"
+#include "tests/support/TempDir.h"
+
+namespace crashgame {
+namespace {
+
+struct Result {
+  int code;
+  std::string out, err;
+};
+
+Result RunWith(std::vector<std::string> args) {
+  Options o;
+  std::string error;
+  if (!ParseOptions(args, &o, &error)) return {2, "", error};
+  std::ostringstream out, err;
+  int code = Run(o, out, err);
+  return {code, out.str(), err.str()};
+}
+
+std::string WriteScript(const crash_test::TempDir& dir, const std::string& text) {
+  std::string path = (dir.path() / "play.txt").string();
+  std::ofstream(path) << text;
+  return path;
+}
+
+TEST(Runner, PlaysFirstSceneAndPrintsLog) {
+  Result r = RunWith({"--memory-store", "--seconds", "2.5", "--seed", "3"});
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.out.find("Log: [DemoSpinner] launch 1"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("t=2s"), std::string::npos) << r.out;
+}
+
+TEST(Runner, StoreFileSurvivesRuns) {
+  crash_test::TempDir dir;
+  std::string store = (dir.path() / "prefs.sqlite").string();
+  ASSERT_EQ(RunWith({"--store", store, "--seconds", "0.5"}).code, 0);
+  // The engine keeps state per process; a second run in this process reopens the same file.
+  Result second = RunWith({"--store", store, "--seconds", "0.5"});
+  EXPECT_NE(second.out.find("launch 2"), std::string::npos) << second.out;
+}
+
+struct ScriptCase {
+  const char* name;
+  const char* script;
+  int code;
+  const char* errorPart;
+};
+
+void PrintTo(const ScriptCase& c, std::ostream* os) { *os << c.name; }
+
+class RunnerScript : public ::testing::TestWithParam<ScriptCase> {};
+
+TEST_P(RunnerScript, ExitCodeAndMessage) {
+  crash_test::TempDir dir;
+  const ScriptCase& c = GetParam();
+  Result r = RunWith({"--memory-store", "--seconds", "3", "--script", WriteScript(dir, c.script)});
+  EXPECT_EQ(r.code, c.code) << r.out << r.err;
+  EXPECT_NE(r.err.find(c.errorPart), std::string::npos) << r.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RunnerScript,
+    ::testing::Values(
+        ScriptCase{"good", "# warm up\nat 0.5 key space\nat 1 hold Vertical 1\nat 2.1 expect-log t=2s\n"
+                           "at 2.2 expect-scene Demo\n", 0, ""},
+        ScriptCase{"bad_line", "at 1 key space\n\nat x key space\n", 1, "line 3: bad time"},
+        ScriptCase{"unknown_command", "at 1 fly away\n", 1, "line 1: unknown command 'fly'"},
+        ScriptCase{"missing_at", "key space\n", 1, "line 1: expected 'at"},
+        ScriptCase{"missing_args", "at 1 hold\n", 1, "line 1: 'hold' needs 1"},
+        ScriptCase{"failed_expectation", "at 1 expect-scene Garage\n", 1, "1 script line(s) failed"},
+        ScriptCase{"log_not_seen", "at 1 expect-log never said\n", 1, "failed"},
+        ScriptCase{"unknown_key", "at 1 key warp\n", 1, "failed"},
+        ScriptCase{"after_the_end", "at 99 key space\n", 1, "not yet due"}),
+    [](const ::testing::TestParamInfo<ScriptCase>& p) { return std::string(p.param.name); });
+
+TEST(Runner, UnknownSceneAndBadArguments) {
+  Result r = RunWith({"--memory-store", "--scene", "Atlantis"});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.err.find("unknown scene 'Atlantis'"), std::string::npos);
+  EXPECT_EQ(RunWith({"--fps", "0"}).code, 2);
+  EXPECT_EQ(RunWith({"--seconds"}).code, 2);
+  EXPECT_EQ(RunWith({"--bogus"}).code, 2);
+}
+
+TEST(Runner, ListsScenesWithBuildIndex) {
+  Result r = RunWith({"--list-scenes"});
+  EXPECT_EQ(r.code, 0);
+  EXPECT_NE(r.out.find("0 Demo"), std::string::npos) << r.out;
+}
+
+}  // namespace
+}  // namespace crashgame
