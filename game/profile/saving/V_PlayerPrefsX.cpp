@@ -253,3 +253,100 @@ void V_PlayerPrefsX::ShowArrayType(std::string_view key) {
   std::string name = code <= 7 ? std::string(TypeName(static_cast<ArrayType>(code))) : std::to_string(code);
   Debug::Log(std::string(key) + " is a " + name + " array");
 }
+
+namespace {
+
+// Components of the vector kinds, in stored order.
+std::vector<float> Components(engine::Vector2 v) { return {v.x, v.y}; }
+std::vector<float> Components(engine::Vector3 v) { return {v.x, v.y, v.z}; }
+std::vector<float> Components(engine::Quaternion q) { return {q.x, q.y, q.z, q.w}; }
+
+template <class T>
+T FromComponents(const float* f) {
+  if constexpr (std::is_same_v<T, engine::Vector2>) return {f[0], f[1]};
+  else if constexpr (std::is_same_v<T, engine::Vector3>) return {f[0], f[1], f[2]};
+  else return {f[0], f[1], f[2], f[3]};
+}
+
+template <class T>
+constexpr int kComponents = std::is_same_v<T, engine::Vector2> ? 2 : std::is_same_v<T, engine::Vector3> ? 3 : 4;
+
+template <class T>
+std::vector<uint32_t> Raw(const std::vector<T>& values) {
+  std::vector<uint32_t> raw;
+  raw.reserve(values.size() * kComponents<T>);
+  for (const T& v : values)
+    for (float f : Components(v)) raw.push_back(std::bit_cast<uint32_t>(f));
+  return raw;
+}
+
+template <class T>
+std::vector<T> FromRaw(const std::vector<uint32_t>& raw) {
+  std::vector<T> out;
+  out.reserve(raw.size() / kComponents<T>);
+  float f[4];
+  for (size_t i = 0; i + kComponents<T> <= raw.size(); i += kComponents<T>) {
+    for (int k = 0; k < kComponents<T>; ++k) f[k] = std::bit_cast<float>(raw[i + k]);
+    out.push_back(FromComponents<T>(f));
+  }
+  return out;
+}
+
+template <class T>
+T ReadSingle(std::string_view key, T fallback) {
+  auto floats = V_PlayerPrefsX::GetFloatArray(key);
+  if (floats.size() < static_cast<size_t>(kComponents<T>)) return fallback;
+  return FromComponents<T>(floats.data());
+}
+
+}  // namespace
+
+bool V_PlayerPrefsX::SetVector2(std::string_view key, engine::Vector2 v) { return SetFloatArray(key, Components(v)); }
+bool V_PlayerPrefsX::SetVector3(std::string_view key, engine::Vector3 v) { return SetFloatArray(key, Components(v)); }
+bool V_PlayerPrefsX::SetQuaternion(std::string_view key, engine::Quaternion q) {
+  return SetFloatArray(key, Components(q));
+}
+
+engine::Vector2 V_PlayerPrefsX::GetVector2(std::string_view key) { return ReadSingle(key, engine::Vector2{0, 0}); }
+engine::Vector3 V_PlayerPrefsX::GetVector3(std::string_view key) { return ReadSingle(key, engine::Vector3{0, 0, 0}); }
+engine::Quaternion V_PlayerPrefsX::GetQuaternion(std::string_view key) {
+  return ReadSingle(key, engine::Quaternion{0, 0, 0, 1});
+}
+engine::Vector2 V_PlayerPrefsX::GetVector2(std::string_view key, engine::Vector2 d) {
+  return PlayerPrefs::HasKey(key) ? GetVector2(key) : d;
+}
+engine::Vector3 V_PlayerPrefsX::GetVector3(std::string_view key, engine::Vector3 d) {
+  return PlayerPrefs::HasKey(key) ? GetVector3(key) : d;
+}
+engine::Quaternion V_PlayerPrefsX::GetQuaternion(std::string_view key, engine::Quaternion d) {
+  return PlayerPrefs::HasKey(key) ? GetQuaternion(key) : d;
+}
+
+bool V_PlayerPrefsX::SetVector2Array(std::string_view key, const std::vector<engine::Vector2>& v) {
+  return SetValue(key, Raw(v), ArrayType::Vector2, 2);
+}
+bool V_PlayerPrefsX::SetVector3Array(std::string_view key, const std::vector<engine::Vector3>& v) {
+  return SetValue(key, Raw(v), ArrayType::Vector3, 3);
+}
+bool V_PlayerPrefsX::SetQuaternionArray(std::string_view key, const std::vector<engine::Quaternion>& v) {
+  return SetValue(key, Raw(v), ArrayType::Quaternion, 4);
+}
+std::vector<engine::Vector2> V_PlayerPrefsX::GetVector2Array(std::string_view key) {
+  return FromRaw<engine::Vector2>(GetValue(key, ArrayType::Vector2, 2));
+}
+std::vector<engine::Vector3> V_PlayerPrefsX::GetVector3Array(std::string_view key) {
+  return FromRaw<engine::Vector3>(GetValue(key, ArrayType::Vector3, 3));
+}
+std::vector<engine::Quaternion> V_PlayerPrefsX::GetQuaternionArray(std::string_view key) {
+  return FromRaw<engine::Quaternion>(GetValue(key, ArrayType::Quaternion, 4));
+}
+std::vector<engine::Vector2> V_PlayerPrefsX::GetVector2Array(std::string_view key, engine::Vector2 d, int n) {
+  return PlayerPrefs::HasKey(key) ? GetVector2Array(key) : Filled(d, n);
+}
+std::vector<engine::Vector3> V_PlayerPrefsX::GetVector3Array(std::string_view key, engine::Vector3 d, int n) {
+  return PlayerPrefs::HasKey(key) ? GetVector3Array(key) : Filled(d, n);
+}
+std::vector<engine::Quaternion> V_PlayerPrefsX::GetQuaternionArray(std::string_view key, engine::Quaternion d,
+                                                                   int n) {
+  return PlayerPrefs::HasKey(key) ? GetQuaternionArray(key) : Filled(d, n);
+}

@@ -7,6 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/math/Quaternion.h"
+#include "engine/core/math/Vector2.h"
+#include "engine/core/math/Vector3.h"
+
 class V_PlayerPrefsX {
  public:
   // First byte of every stored block.
@@ -20,6 +24,30 @@ class V_PlayerPrefsX {
   static bool SetLong(std::string_view key, int64_t value);
   static int64_t GetLong(std::string_view key, int64_t defaultValue);
   static int64_t GetLong(std::string_view key);
+
+  // Vectors and rotations are Float arrays of their components. A key holding fewer components than
+  // needed (missing or unreadable included) reads as zero, or as the identity rotation.
+  static bool SetVector2(std::string_view key, engine::Vector2 value);
+  static bool SetVector3(std::string_view key, engine::Vector3 value);
+  static bool SetQuaternion(std::string_view key, engine::Quaternion value);
+  static engine::Vector3 GetVector3(std::string_view key);
+  static engine::Quaternion GetQuaternion(std::string_view key);
+  static engine::Vector2 GetVector2(std::string_view key, engine::Vector2 defaultValue);
+  static engine::Vector3 GetVector3(std::string_view key, engine::Vector3 defaultValue);
+  static engine::Quaternion GetQuaternion(std::string_view key, engine::Quaternion defaultValue);
+
+  static bool SetVector2Array(std::string_view key, const std::vector<engine::Vector2>& values);
+  static bool SetVector3Array(std::string_view key, const std::vector<engine::Vector3>& values);
+  static bool SetQuaternionArray(std::string_view key, const std::vector<engine::Quaternion>& values);
+  static std::vector<engine::Vector2> GetVector2Array(std::string_view key);
+  static std::vector<engine::Vector3> GetVector3Array(std::string_view key);
+  static std::vector<engine::Quaternion> GetQuaternionArray(std::string_view key);
+  static std::vector<engine::Vector2> GetVector2Array(std::string_view key, engine::Vector2 defaultValue,
+                                                      int defaultSize);
+  static std::vector<engine::Vector3> GetVector3Array(std::string_view key, engine::Vector3 defaultValue,
+                                                      int defaultSize);
+  static std::vector<engine::Quaternion> GetQuaternionArray(std::string_view key, engine::Quaternion defaultValue,
+                                                            int defaultSize);
 
   static bool SetIntArray(std::string_view key, const std::vector<int32_t>& values);
   static bool SetFloatArray(std::string_view key, const std::vector<float>& values);
@@ -42,6 +70,9 @@ class V_PlayerPrefsX {
   static void ShowArrayType(std::string_view key);
 
   static std::string_view TypeName(ArrayType type);
+
+ private:
+  static engine::Vector2 GetVector2(std::string_view key);
 
   // Block layer shared with the vector readers and writers: c 32-bit components per element, raw bits.
   static bool SetValue(std::string_view key, const std::vector<uint32_t>& components, ArrayType type, int c);

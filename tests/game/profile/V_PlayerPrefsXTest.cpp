@@ -160,3 +160,37 @@ TEST_F(V_PlayerPrefsXTest, ShowArrayTypeNamesTheStoredType) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(V_PlayerPrefsXTest, VectorsAndRotations) {
+  V_PlayerPrefsX::SetVector2("v2", {1, 2});
+  EXPECT_EQ(PlayerPrefs::GetString("v2"), "AAAAgD8AAABA");
+  V_PlayerPrefsX::SetVector2Array("v2a", {{1, 2}});
+  EXPECT_EQ(PlayerPrefs::GetString("v2a"), "BAAAgD8AAABA");
+  EXPECT_EQ(V_PlayerPrefsX::GetVector2("v2", {9, 9}).y, 2.f);
+
+  // The single vector is a Float array, so the Vector2 array reader refuses it.
+  EXPECT_TRUE(V_PlayerPrefsX::GetVector2Array("v2").empty());
+  EXPECT_TRUE(log.Contains("v2 is not a Vector2 array"));
+
+  V_PlayerPrefsX::SetFloatArray("three", {1, 2, 3});
+  auto q = V_PlayerPrefsX::GetQuaternion("three");
+  EXPECT_EQ((std::vector<float>{q.x, q.y, q.z, q.w}), (std::vector<float>{0, 0, 0, 1}));
+  V_PlayerPrefsX::SetFloatArray("five", {1, 2, 3, 4, 5});
+  q = V_PlayerPrefsX::GetQuaternion("five");
+  EXPECT_EQ((std::vector<float>{q.x, q.y, q.z, q.w}), (std::vector<float>{1, 2, 3, 4}));
+
+  EXPECT_EQ(V_PlayerPrefsX::GetVector3("none", {4, 5, 6}).z, 6.f);
+  PlayerPrefs::SetString("junk", "###");
+  EXPECT_EQ(V_PlayerPrefsX::GetVector3("junk", {4, 5, 6}).z, 0.f);  // present but unreadable: zero
+
+  std::vector<engine::Vector3> path = {{1, 2, 3}, {-4, 5.5f, 6}};
+  V_PlayerPrefsX::SetVector3Array("path", path);
+  auto back = V_PlayerPrefsX::GetVector3Array("path");
+  ASSERT_EQ(back.size(), 2u);
+  EXPECT_EQ(back[1].y, 5.5f);
+  EXPECT_EQ(V_PlayerPrefsX::GetQuaternionArray("none", engine::Quaternion{0, 0, 0, 1}, 2).size(), 2u);
+}
+
+}  // namespace
