@@ -86,7 +86,8 @@ struct Vector3 {
         if (denom < 1e-15f) return 0.0f;
         return std::acos(Mathf::Clamp(Dot(from, to) / denom, -1.0f, 1.0f)) * Mathf::Rad2Deg;
     }
-    // Angle in degrees, negative when the turn from `from` to `to` is clockwise seen along `axis`.
+    // Angle in degrees, positive when a positive rotation about `axis` turns `from` towards `to`
+    // (forward to right about up is +90).
     static float SignedAngle(Vector3 from, Vector3 to, Vector3 axis) {
         return Angle(from, to) * Mathf::Sign(Dot(axis, Cross(from, to)));
     }

@@ -29,6 +29,8 @@ std::unique_ptr<KeyValueStore> Open(const std::string& path) {
   return store;
 }
 
+std::string CounterKey(int k) { return std::string("k").append(std::to_string(k)); }
+
 // Runs SQL straight on the file, as a damaged or hand-edited file would look.
 void RawSql(const std::string& path, const char* sql) {
   sqlite3* db = nullptr;
@@ -154,7 +156,7 @@ TEST(KeyValueStore, KillDuringSavesLeavesAWholeSave) {
     if (!s) _exit(2);
     for (int i = 1;; ++i) {
       // Both keys move together in one save; a torn save would show them apart.
-      for (int k = 0; k < 20; ++k) s->SetInt("k" + std::to_string(k), i);
+      for (int k = 0; k < 20; ++k) s->SetInt(CounterKey(k), i);
       if (!s->Save()) _exit(3);
       if (i == 5 && write(ready[1], "x", 1) != 1) _exit(4);
     }
@@ -172,7 +174,7 @@ TEST(KeyValueStore, KillDuringSavesLeavesAWholeSave) {
   ASSERT_TRUE(s);
   const int saved = s->GetInt("k0");
   EXPECT_GE(saved, 5);
-  for (int k = 1; k < 20; ++k) EXPECT_EQ(s->GetInt("k" + std::to_string(k)), saved) << k;
+  for (int k = 1; k < 20; ++k) EXPECT_EQ(s->GetInt(CounterKey(k)), saved) << k;
 }
 
 TEST(KeyValueStore, FailingWritesReturnFalseLogAndChangeNothing) {

@@ -1,0 +1,4 @@
+#pragma once
+namespace crashgame {
+int RunMain(int argc, char** argv);
+}

@@ -1,0 +1,3 @@
+#include "app/crashgame/Runner.h"
+
+int main(int argc, char** argv) { return crashgame::RunMain(argc, argv); }
