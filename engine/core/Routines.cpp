@@ -50,7 +50,9 @@ Task<> Tasks::Yield() { co_await NextFrame{}; }
 Task<bool> Tasks::WithTimeout(Task<> task, float seconds) {
   double end = Runtime::Get().realtime + seconds;
   if (!task.IsCompleted()) {
-    co_await WaitUntil{[task, end] { return task.IsCompleted() || Runtime::Get().realtime + 1e-9 >= end; }};
+    // Named awaitable: GCC 12 mishandles temporaries with destructors inside a co_await expression.
+    WaitUntil until{[task, end] { return task.IsCompleted() || Runtime::Get().realtime + 1e-9 >= end; }};
+    co_await until;
   }
   co_return task.IsCompleted();
 }
@@ -73,7 +75,8 @@ Task<> Tasks::Run(std::function<void()> work) {
     }
     shared->done.store(true, std::memory_order_release);
   });
-  co_await WaitUntil{[shared] { return shared->done.load(std::memory_order_acquire); }};
+  WaitUntil finished{[shared] { return shared->done.load(std::memory_order_acquire); }};
+  co_await finished;
   if (shared->error) std::rethrow_exception(shared->error);
 }
 

@@ -282,8 +282,12 @@ void Runtime::FlushDestroyed() {
       c->awoken_ = false;
     }
     // Components first: one whose object goes in the same batch is freed with the object.
+    std::vector<GameObject*> objects;
     for (Object* o : batch) {
-      if (dynamic_cast<GameObject*>(o)) continue;
+      if (auto* g = dynamic_cast<GameObject*>(o)) {
+        objects.push_back(g);
+        continue;
+      }
       auto* c = static_cast<Component*>(o);
       GameObject* owner = c->gameObject_;
       if (owner->destroyQueued_) continue;
@@ -291,9 +295,7 @@ void Runtime::FlushDestroyed() {
       auto it = std::find_if(v.begin(), v.end(), [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
       if (it != v.end()) v.erase(it);
     }
-    for (Object* o : batch) {
-      if (auto* g = dynamic_cast<GameObject*>(o)) FreeObject(g);
-    }
+    for (GameObject* g : objects) FreeObject(g);
   }
 }
 
