@@ -6,7 +6,8 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
-#include "game/foundation/utils/DevTools.h"
+#include "engine/ui/Image.h"
+#include "game/foundation/utils/BuildSettings.h"
 #include "game/foundation/utils/devconsole/ButtonOpenSecure.h"
 #include "game/foundation/utils/devconsole/SecurePasswordForDevConsole.h"
 #include "tests/support/EngineTest.h"
@@ -24,31 +25,32 @@ namespace {
 std::shared_ptr<const engine::Prefab> EntryTemplate() {
   return std::make_shared<engine::Prefab>("Entry", [](GameObject& root) {
     auto* entry = root.AddComponent<DevConsoleEntry>();
-    entry->messageText = GameObject::Create("Message", root.transform())->AddComponent<WidgetSeams::Label>();
-    entry->stackTraceText = GameObject::Create("Stack", root.transform())->AddComponent<WidgetSeams::Label>();
+    entry->messageText = engine::CreateUiObject("Message", root.transform())->AddComponent<engine::Text>();
+    entry->stackTraceText = engine::CreateUiObject("Stack", root.transform())->AddComponent<engine::Text>();
   });
 }
 
 // The console's panel as a scene holds it.
 struct ConsolePanel {
   DevConsole* console;
-  WidgetSeams::CanvasGroup* group;
-  WidgetSeams::Toggle *warnings, *logs, *errors, *stack;
+  engine::CanvasGroup* group;
+  engine::Toggle *warnings, *logs, *errors, *stack;
 };
 
 ConsolePanel MakeConsole(const char* name = "DevConsole") {
   auto* go = GameObject::Create(name);
   ConsolePanel p{};
-  p.group = go->AddComponent<WidgetSeams::CanvasGroup>();
+  p.group = go->AddComponent<engine::CanvasGroup>();
   p.console = go->AddComponent<DevConsole>();
   p.console->canvasGroup = p.group;
-  p.console->entrySpawnTransform = GameObject::Create("Content", go->transform())->transform();
+  p.console->entrySpawnTransform = engine::RectOf(engine::CreateUiObject("Content", go->transform()));
   p.console->devConsoleEntry = EntryTemplate();
-  auto toggle = [&](const char* n) { return GameObject::Create(n, go->transform())->AddComponent<WidgetSeams::Toggle>(); };
+  auto toggle = [&](const char* n) { return engine::CreateUiObject(n, go->transform())->AddComponent<engine::Toggle>(); };
   p.console->warningToggle = p.warnings = toggle("Warnings");
   p.console->logToggle = p.logs = toggle("Logs");
   p.console->errorToggle = p.errors = toggle("Errors");
   p.console->stackTraceToggle = p.stack = toggle("Stack");
+  p.stack->SetIsOnWithoutNotify(false);  // stack traces start hidden
   return p;
 }
 
@@ -56,13 +58,8 @@ class DevConsoleTest : public engine::test::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    DevConsole::forceLayoutRebuild = [this](engine::Transform*) { ++rebuilds; };
     panel = MakeConsole();
     Frames(1);
-  }
-  void TearDown() override {
-    DevConsole::forceLayoutRebuild = nullptr;
-    EngineTest::TearDown();
   }
   std::vector<bool> Shown() const {
     std::vector<bool> out;
@@ -70,12 +67,11 @@ class DevConsoleTest : public engine::test::EngineTest {
     return out;
   }
   ConsolePanel panel;
-  int rebuilds = 0;
 };
 
 TEST_F(DevConsoleTest, StartsHiddenAndKeepsMessagesUntilShownInOrderAndColour) {
   EXPECT_FALSE(panel.console->visible());
-  EXPECT_EQ(panel.group->alpha, 0.f);
+  EXPECT_EQ(panel.group->alpha(), 0.f);
   EXPECT_FALSE(panel.group->blocksRaycasts);
   Debug::Log("one");
   Debug::LogWarning("two");
@@ -84,7 +80,7 @@ TEST_F(DevConsoleTest, StartsHiddenAndKeepsMessagesUntilShownInOrderAndColour) {
   EXPECT_TRUE(panel.console->entries().empty());
 
   panel.console->ShowConsole();
-  EXPECT_EQ(panel.group->alpha, 1.f);
+  EXPECT_EQ(panel.group->alpha(), 1.f);
   EXPECT_TRUE(panel.group->interactable && panel.group->blocksRaycasts);
   EXPECT_TRUE(panel.console->buffered().empty());
   const auto& e = panel.console->entries();
@@ -96,7 +92,7 @@ TEST_F(DevConsoleTest, StartsHiddenAndKeepsMessagesUntilShownInOrderAndColour) {
   EXPECT_FLOAT_EQ(e[1]->messageText->color.g, 235.f / 255.f);
   EXPECT_FLOAT_EQ(e[1]->messageText->color.b, 4.f / 255.f);
   EXPECT_EQ(e[2]->messageText->color.g, 0.f);
-  EXPECT_EQ(e[0]->gameObject()->transform()->parent(), panel.console->entrySpawnTransform.get());
+  EXPECT_EQ(e[0]->gameObject()->transform()->parent(), panel.console->entrySpawnTransform->transform());
   // Shown: new messages are listed at once.
   Debug::Log("four");
   EXPECT_EQ(e.size(), 4u);
@@ -118,21 +114,21 @@ TEST_F(DevConsoleTest, AssertsAndExceptionsAreErrorsAndFollowTheErrorToggle) {
   EXPECT_EQ(e[1]->logType(), LogType::Error);
   EXPECT_EQ(e[1]->messageText->color.r, 1.f);
   EXPECT_EQ(e[1]->messageText->color.g, 0.f);
-  panel.errors->onValueChanged.Invoke(false);
+  panel.errors->SetIsOn(false);
   EXPECT_EQ(Shown(), (std::vector<bool>{false, false, true}));
-  panel.errors->onValueChanged.Invoke(true);
+  panel.errors->SetIsOn(true);
   EXPECT_EQ(Shown(), (std::vector<bool>{true, true, true}));
 }
 
 TEST_F(DevConsoleTest, WarningToggleHidesNewWarningsAndBringsThemBackUnlessFiltered) {
   panel.console->ShowConsole();
-  panel.warnings->onValueChanged.Invoke(false);
+  panel.warnings->SetIsOn(false);
   Debug::LogWarning("low fuel");
   Debug::LogWarning("door open");
   EXPECT_EQ(Shown(), (std::vector<bool>{false, false}));
   panel.console->OnChangeValue("door");
   EXPECT_EQ(Shown(), (std::vector<bool>{false, false}));  // the kind stays off whatever the filter
-  panel.warnings->onValueChanged.Invoke(true);
+  panel.warnings->SetIsOn(true);
   EXPECT_EQ(Shown(), (std::vector<bool>{false, true}));
 }
 
@@ -151,9 +147,9 @@ TEST_F(DevConsoleTest, StackTracesFollowTheirToggle) {
   panel.console->ShowConsole();
   Debug::Write(LogType::Error, "failed", "at Garage.Open");
   auto& entry = *panel.console->entries()[0];
-  EXPECT_EQ(entry.stackTraceText->text, "at Garage.Open");
+  EXPECT_EQ(entry.stackTraceText->text(), "at Garage.Open");
   EXPECT_FALSE(entry.stackTraceText->gameObject()->activeSelf());
-  panel.stack->onValueChanged.Invoke(true);
+  panel.stack->SetIsOn(true);
   EXPECT_TRUE(entry.stackTraceText->gameObject()->activeSelf());
   Debug::Log("later");
   EXPECT_TRUE(panel.console->entries()[1]->stackTraceText->gameObject()->activeSelf());
@@ -162,16 +158,16 @@ TEST_F(DevConsoleTest, StackTracesFollowTheirToggle) {
 TEST_F(DevConsoleTest, LayoutIsRebuiltOnceForABurstOfMessages) {
   panel.console->ShowConsole();
   for (int i = 0; i < 20; ++i) Debug::Log("spam");
-  panel.warnings->onValueChanged.Invoke(false);
+  panel.warnings->SetIsOn(false);
   Frames(1);
-  EXPECT_EQ(rebuilds, 0);
+  EXPECT_EQ(panel.console->layoutRebuilds(), 0);
   Frames(1);
-  EXPECT_EQ(rebuilds, 1);
+  EXPECT_EQ(panel.console->layoutRebuilds(), 1);
   Frames(3);
-  EXPECT_EQ(rebuilds, 1);
+  EXPECT_EQ(panel.console->layoutRebuilds(), 1);
   Debug::Log("again");
   Frames(2);
-  EXPECT_EQ(rebuilds, 2);
+  EXPECT_EQ(panel.console->layoutRebuilds(), 2);
 }
 
 TEST_F(DevConsoleTest, KeepsAtMostTheNewestMessagesHiddenOrShown) {
@@ -184,7 +180,7 @@ TEST_F(DevConsoleTest, KeepsAtMostTheNewestMessagesHiddenOrShown) {
   ASSERT_EQ(panel.console->entries().size(), DevConsole::kMaxKept);
   EXPECT_EQ(panel.console->entries().front()->Message(), "m8");
   Frames(1);
-  EXPECT_EQ(panel.console->entrySpawnTransform->childCount(), static_cast<int>(DevConsole::kMaxKept));
+  EXPECT_EQ(panel.console->entrySpawnTransform->transform()->childCount(), static_cast<int>(DevConsole::kMaxKept));
 }
 
 TEST_F(DevConsoleTest, MessagesFromOtherThreadsArriveOnTheMainThread) {
@@ -219,63 +215,68 @@ class DevConsoleAccessTest : public DevConsoleTest {
   void SetUp() override {
     DevConsoleTest::SetUp();
     auto* go = GameObject::Create("Password");
-    field = go->AddComponent<WidgetSeams::InputField>();
-    group = go->AddComponent<WidgetSeams::CanvasGroup>();
+    field = go->AddComponent<engine::InputField>();
+    group = go->AddComponent<engine::CanvasGroup>();
     go->SetActive(false);
     passwordPanel = go->AddComponent<SecurePasswordForDevConsole>();
     passwordPanel->inputField = field;
     passwordPanel->canvasGroup = group;
-    field->onValueChanged.Add([this](const std::string& t) { passwordPanel->OnChangeValue(t); });
+    field->onValueChanged.AddListener([this](const std::string& t) { passwordPanel->OnChangeValue(t); });
     go->SetActive(true);
-    button = GameObject::Create("Secret")->AddComponent<ButtonOpenSecure>();
+    auto* secret = engine::CreateUiObject("Secret");
+    image = secret->AddComponent<engine::Image>();
+    button = secret->AddComponent<ButtonOpenSecure>();
   }
   void Type(const std::string& text) {
     for (size_t i = 1; i <= text.size(); ++i) field->SetText(text.substr(0, i));
   }
-  WidgetSeams::InputField* field = nullptr;
-  WidgetSeams::CanvasGroup* group = nullptr;
+  engine::InputField* field = nullptr;
+  engine::CanvasGroup* group = nullptr;
   SecurePasswordForDevConsole* passwordPanel = nullptr;
   ButtonOpenSecure* button = nullptr;
+  engine::Image* image = nullptr;
+  void Tap() { button->button->Press(); }
 };
 
 TEST_F(DevConsoleAccessTest, FifthTapOpensThePanelAndTheTenthAgain) {
-  ASSERT_TRUE(DevTools::Enabled());
-  EXPECT_EQ(group->alpha, 0.f);
-  for (int i = 0; i < 4; ++i) button->OnButtonClicked();
-  EXPECT_EQ(group->alpha, 0.f);
-  button->OnButtonClicked();
-  EXPECT_EQ(group->alpha, 1.f);
+  ASSERT_TRUE(BuildSettings::DevTools());
+  EXPECT_EQ(image->color.a, 0.f);  // invisible
+  EXPECT_EQ(group->alpha(), 0.f);
+  for (int i = 0; i < 4; ++i) Tap();
+  EXPECT_EQ(group->alpha(), 0.f);
+  Tap();
+  EXPECT_EQ(group->alpha(), 1.f);
   EXPECT_TRUE(group->interactable && group->blocksRaycasts);
   passwordPanel->ClosePasswordField();
-  for (int i = 0; i < 5; ++i) button->OnButtonClicked();
-  EXPECT_EQ(group->alpha, 1.f);
+  for (int i = 0; i < 5; ++i) Tap();
+  EXPECT_EQ(group->alpha(), 1.f);
   EXPECT_EQ(button->counter(), 0);
 }
 
 TEST_F(DevConsoleAccessTest, APauseAfterPartOfTheCodeEmptiesTheField) {
-  const std::string code = DevTools::ConsoleAccessCode();
+  const std::string code = BuildSettings::DevConsoleAccessCode();
   ASSERT_GE(code.size(), 4u);
   Type(code.substr(0, 3));
   engine::Loop::RunFor(2.9f);
-  EXPECT_EQ(field->text, code.substr(0, 3));
+  EXPECT_EQ(field->text(), code.substr(0, 3));
   engine::Loop::RunFor(0.2f);
-  EXPECT_EQ(field->text, "");
+  EXPECT_EQ(field->text(), "");
   EXPECT_FALSE(panel.console->visible());
 }
 
 TEST_F(DevConsoleAccessTest, TheFullCodeOpensTheConsoleAndClosesThePanel) {
   passwordPanel->OpenPasswordField();
-  Type(DevTools::ConsoleAccessCode());
+  Type(BuildSettings::DevConsoleAccessCode());
   EXPECT_TRUE(panel.console->visible());
-  EXPECT_EQ(group->alpha, 0.f);
-  EXPECT_EQ(field->text, DevTools::ConsoleAccessCode());
+  EXPECT_EQ(group->alpha(), 0.f);
+  EXPECT_EQ(field->text(), BuildSettings::DevConsoleAccessCode());
 }
 
 TEST_F(DevConsoleAccessTest, AnEmptyCodeNeverOpensTheConsole) {
   passwordPanel->PASSWORD.clear();  // as outside developer builds
   field->SetText("x");
   engine::Loop::RunFor(3.5f);  // the reset empties the field: still nothing opens
-  EXPECT_EQ(field->text, "");
+  EXPECT_EQ(field->text(), "");
   EXPECT_FALSE(panel.console->visible());
 }
 

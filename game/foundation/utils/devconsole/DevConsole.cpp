@@ -2,6 +2,7 @@
 
 #include "engine/core/Loop.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/LayoutGroup.h"
 
 namespace Common::Utils::DevConsole {
 
@@ -19,9 +20,9 @@ void DevConsole::Start() {
   logSubscription_ = engine::Debug::Subscribe(
       [this](const std::string& m, const std::string& s, engine::LogType t) { OnLogMessageReceived(m, s, t); });
   engine::DontDestroyOnLoad(gameObject());
-  auto listen = [this](const engine::Ref<WidgetSeams::Toggle>& toggle, void (DevConsole::*handler)(bool)) {
+  auto listen = [this](const engine::Ref<engine::Toggle>& toggle, void (DevConsole::*handler)(bool)) {
     if (!toggle) return;
-    int id = toggle->onValueChanged.Add([this, handler](bool on) { (this->*handler)(on); });
+    int id = toggle->onValueChanged.AddListener([this, handler](bool on) { (this->*handler)(on); });
     toggleListeners_.push_back({toggle, id});
   };
   listen(warningToggle, &DevConsole::EnableWarnings);
@@ -39,7 +40,7 @@ void DevConsole::OnDestroy() {
   if (logSubscription_) engine::Debug::Unsubscribe(logSubscription_);
   logSubscription_ = 0;
   for (auto& l : toggleListeners_) {
-    if (l.toggle) l.toggle->onValueChanged.Remove(l.id);
+    if (l.toggle) l.toggle->onValueChanged.RemoveListener(l.id);
   }
   toggleListeners_.clear();
 }
@@ -94,7 +95,7 @@ bool DevConsole::KindShown(engine::LogType kind) const {
 
 void DevConsole::CreateEntry(const std::string& message, const std::string& stackTrace, engine::LogType type) {
   if (!devConsoleEntry) return;
-  engine::GameObject* copy = engine::Instantiate(devConsoleEntry, entrySpawnTransform.get());
+  engine::GameObject* copy = engine::Instantiate(devConsoleEntry, entrySpawnTransform ? entrySpawnTransform->transform() : nullptr);
   DevConsoleEntry* entry = copy ? copy->GetComponent<DevConsoleEntry>() : nullptr;
   if (!entry) return;
   entry->SetMessage(message);
@@ -119,7 +120,7 @@ void DevConsole::EnableIfMaskSuits(DevConsoleEntry& entry) {
 void DevConsole::ShowConsole() {
   _currentVisibleStatus = true;
   if (canvasGroup) {
-    canvasGroup->alpha = 1.f;
+    canvasGroup->SetAlpha(1.f);
     canvasGroup->interactable = true;
     canvasGroup->blocksRaycasts = true;
   }
@@ -132,7 +133,7 @@ void DevConsole::ShowConsole() {
 void DevConsole::CloseConsole() {
   _currentVisibleStatus = false;
   if (canvasGroup) {
-    canvasGroup->alpha = 0.f;
+    canvasGroup->SetAlpha(0.f);
     canvasGroup->interactable = false;
     canvasGroup->blocksRaycasts = false;
   }
@@ -172,7 +173,8 @@ void DevConsole::RebuildLayout() {
 engine::Routine DevConsole::DelayedRebuild() {
   co_await engine::NextFrame{};
   co_await engine::NextFrame{};
-  if (forceLayoutRebuild && entrySpawnTransform) forceLayoutRebuild(entrySpawnTransform.get());
+  if (entrySpawnTransform) engine::LayoutRebuilder::ForceRebuildLayoutImmediate(entrySpawnTransform.get());
+  ++layoutRebuilds_;
   isRebuilding = false;
 }
 

@@ -12,7 +12,9 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Routine.h"
-#include "game/foundation/utils/WidgetSeams.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Toggle.h"
 #include "game/foundation/utils/devconsole/DevConsoleEntry.h"
 
 namespace Common::Utils::DevConsole {
@@ -28,10 +30,10 @@ class DevConsole : public engine::Component {
   // Most entries and buffered messages kept; the oldest go first, so a chatty game cannot exhaust memory.
   static constexpr size_t kMaxKept = 1000;
 
-  engine::Ref<engine::Transform> entrySpawnTransform;
-  engine::Ref<WidgetSeams::CanvasGroup> canvasGroup;
+  engine::Ref<engine::RectTransform> entrySpawnTransform;
+  engine::Ref<engine::CanvasGroup> canvasGroup;
   std::shared_ptr<const engine::Prefab> devConsoleEntry;  // its root carries a DevConsoleEntry
-  engine::Ref<WidgetSeams::Toggle> warningToggle, logToggle, errorToggle, stackTraceToggle;
+  engine::Ref<engine::Toggle> warningToggle, logToggle, errorToggle, stackTraceToggle;
   bool isLog = true;
   bool isWarning = true;
   bool isError = true;
@@ -39,14 +41,13 @@ class DevConsole : public engine::Component {
   std::string mask;
 
   static DevConsole* Instance() { return instance_.get(); }
-  // Forces the layout of the entry list; the canvas UI sets it.
-  static inline std::function<void(engine::Transform*)> forceLayoutRebuild;
 
   void ShowConsole();
   void CloseConsole();
   void OnChangeValue(const std::string& text);
 
   bool visible() const { return _currentVisibleStatus; }
+  int layoutRebuilds() const { return layoutRebuilds_; }
   const std::vector<engine::Ref<DevConsoleEntry>>& entries() const { return _devConsoleEntries; }
   const std::vector<LogData>& buffered() const { return _logDatas; }
 
@@ -72,9 +73,10 @@ class DevConsole : public engine::Component {
   std::vector<engine::Ref<DevConsoleEntry>> _devConsoleEntries;
   std::vector<LogData> _logDatas;
   bool isRebuilding = false;
+  int layoutRebuilds_ = 0;
   int logSubscription_ = 0;
   struct ToggleListener {
-    engine::Ref<WidgetSeams::Toggle> toggle;
+    engine::Ref<engine::Toggle> toggle;
     int id;
   };
   std::vector<ToggleListener> toggleListeners_;

@@ -30,15 +30,15 @@ void DevConsoleEntry::SetLogType(engine::LogType incoming) {
 
 const std::string& DevConsoleEntry::Message() const {
   static const std::string none;
-  return messageText ? messageText->text : none;
+  return messageText ? messageText->text() : none;
 }
 
 void DevConsoleEntry::SetMessage(const std::string& message) {
-  if (messageText) messageText->text = message;
+  if (messageText) messageText->SetText(message);
 }
 
 void DevConsoleEntry::SetStackTrace(const std::string& trace) {
-  if (stackTraceText) stackTraceText->text = trace;
+  if (stackTraceText) stackTraceText->SetText(trace);
 }
 
 void DevConsoleEntry::SetStackTraceActive(bool active) {

@@ -5,14 +5,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
-#include "game/foundation/utils/WidgetSeams.h"
+#include "engine/ui/Text.h"
 
 namespace Common::Utils::DevConsole {
 
 class DevConsoleEntry : public engine::Component {
  public:
-  engine::Ref<WidgetSeams::Label> messageText;
-  engine::Ref<WidgetSeams::Label> stackTraceText;
+  engine::Ref<engine::Text> messageText;
+  engine::Ref<engine::Text> stackTraceText;
 
   // The kept kind: Error for errors, asserts and exceptions, else Warning or Log.
   engine::LogType logType() const { return _logType; }

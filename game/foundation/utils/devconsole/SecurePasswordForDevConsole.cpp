@@ -1,11 +1,11 @@
 #include "game/foundation/utils/devconsole/SecurePasswordForDevConsole.h"
 
-#include "game/foundation/utils/DevTools.h"
+#include "game/foundation/utils/BuildSettings.h"
 #include "game/foundation/utils/devconsole/DevConsole.h"
 
 namespace Common::Utils::DevConsole {
 
-SecurePasswordForDevConsole::SecurePasswordForDevConsole() : PASSWORD(DevTools::ConsoleAccessCode()) {}
+SecurePasswordForDevConsole::SecurePasswordForDevConsole() : PASSWORD(BuildSettings::DevConsoleAccessCode()) {}
 
 void SecurePasswordForDevConsole::Awake() {
   if (instance_ && instance_.get() != this) {
@@ -20,13 +20,13 @@ void SecurePasswordForDevConsole::Awake() {
 void SecurePasswordForDevConsole::OpenPasswordField() {
   if (!canvasGroup) return;
   canvasGroup->interactable = true;
-  canvasGroup->alpha = 1.f;
+  canvasGroup->SetAlpha(1.f);
   canvasGroup->blocksRaycasts = true;
 }
 
 void SecurePasswordForDevConsole::ClosePasswordField() {
   if (!canvasGroup) return;
-  canvasGroup->alpha = 0.f;
+  canvasGroup->SetAlpha(0.f);
   canvasGroup->interactable = false;
   canvasGroup->blocksRaycasts = false;
 }

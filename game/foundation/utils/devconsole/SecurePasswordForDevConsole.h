@@ -6,14 +6,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "game/foundation/utils/WidgetSeams.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/InputField.h"
 
 namespace Common::Utils::DevConsole {
 
 class SecurePasswordForDevConsole : public engine::Component {
  public:
-  engine::Ref<WidgetSeams::InputField> inputField;
-  engine::Ref<WidgetSeams::CanvasGroup> canvasGroup;
+  engine::Ref<engine::InputField> inputField;
+  engine::Ref<engine::CanvasGroup> canvasGroup;
   // From the build settings; empty outside developer builds, and an empty code opens nothing.
   std::string PASSWORD;
   float awaitTime = 3.f;
