@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/locale/Localization.h"
+#include "engine/services/AnalyticsSdk.h"
 #include "engine/services/GameServices.h"
 #include "engine/services/RecordCodec.h"
 #include "game/profile/ProfileBridges.h"
@@ -11,6 +12,7 @@
 #include <cfloat>
 #include <limits>
 #include "game/profile/oddscripts/SessionData.h"
+#include "game/services/AnalyticsEventer.h"
 #include "tests/support/EngineTest.h"
 
 using engine::PlayerPrefs;
@@ -26,7 +28,8 @@ class GameDataTest : public engine::test::EngineTest {
     engine::RemoteSwitches::ResetForTests();
     engine::Localization::ResetForTests();
     ProfileBridges::ResetForTests();
-    ProfileBridges::addLog = [this](std::string_view e) { events.emplace_back(e); };
+    engine::AnalyticsSdk::ResetForTests();
+    engine::GameObject::Create("Analytics")->AddComponent<Analytics>();
     GameData::savedValues = SavedValues();
     newCars.carsWithOpenStatusList = {{"NewOne", true}, {"KNIGHT", false}, {"NewTwo", false}};
   }
@@ -45,7 +48,7 @@ class GameDataTest : public engine::test::EngineTest {
   }
 
   NewCarsAddData newCars;
-  std::vector<std::string> events;
+  static std::vector<std::string> events() { return engine::AnalyticsSdk::LoggedNames(); }
 };
 
 TEST_F(GameDataTest, FreshInstallMigratesThenMergesNewCars) {
@@ -204,7 +207,7 @@ TEST_F(GameDataTest, LevelAchievementsResubmitLowerOnes) {
 TEST_F(GameDataTest, UnlockingCarsAndGarageAchievements) {
   StartProfile(&newCars);
   GameData::UnlockCar("NoSuchCar");
-  EXPECT_TRUE(events.empty());
+  EXPECT_TRUE(events().empty());
   EXPECT_TRUE(engine::Achievements::Submitted().empty());
 
   GameData::UnlockCar("NewTwo");  // merged cars do not count towards the garage achievements
@@ -214,7 +217,7 @@ TEST_F(GameDataTest, UnlockingCarsAndGarageAchievements) {
   engine::Achievements::ResetForTests();
   GameData::UnlockCar("Golf");  // the fifth table car
   EXPECT_EQ(engine::Achievements::Submitted(), (std::vector<std::string>{"FirstPurchase", "NeedABiggerGarage"}));
-  EXPECT_EQ(events.back(), "car_unlock_Golf");
+  EXPECT_EQ(events().back(), "car_unlock_Golf");
   EXPECT_TRUE(GameData::IsCarOpened("Golf"));
 }
 
