@@ -10,6 +10,9 @@
 #include "game/profile/ProfileBridges.h"
 #include "game/profile/oddscripts/GameConstants.h"
 #include <cfloat>
+#include <ctime>
+#include <filesystem>
+#include <unistd.h>
 #include <limits>
 #include "game/profile/oddscripts/SessionData.h"
 #include "game/services/AnalyticsEventer.h"
@@ -284,6 +287,47 @@ TEST_F(GameDataTest, DailyPopupOncePerRunAndPerDay) {
   GameData::SetDalyRewardDayCollected(14);  // calendar finished
   GameData::ShowSessionFirstDailyRewardPopup();
   EXPECT_EQ(engine::DailyRewardCalendar::TimesShown(), 2);
+}
+
+TEST_F(GameDataTest, DailyPopupGateUsesTheLocalDate) {
+  engine::GameObject::Create("Session")->AddComponent<SessionData>();
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char expected[16];
+  std::strftime(expected, sizeof expected, "%m/%d/%Y", &local);
+  GameData::ShowSessionFirstDailyRewardPopup();
+  EXPECT_EQ(PlayerPrefs::GetString("shownToday"), expected);  // read again just after: same day
+}
+
+TEST_F(GameDataTest, EarningAndSpendingSurviveRestartsOnTheFileStore) {
+  auto dir = std::filesystem::temp_directory_path() / ("crashgame_profile_" + std::to_string(getpid()));
+  std::filesystem::remove_all(dir);
+  const std::string path = (dir / "prefs.sqlite").string();
+  auto restart = [&] {
+    PlayerPrefs::Use(engine::KeyValueStore::OpenFile(path));
+    GameData::savedValues = SavedValues();
+    StartProfile(&newCars);
+  };
+  restart();  // fresh install on disk
+  ASSERT_TRUE(GameData::SetMoney(GameData::Money() + 1500));
+  EXPECT_TRUE(GameData::Save(false));
+  ASSERT_TRUE(PlayerPrefs::Save());
+
+  restart();
+  EXPECT_EQ(GameData::Money(), 1500);
+  GameData::SetMoney(GameData::Money() - 400);
+  GameData::UnlockCar("Golf");
+  EXPECT_TRUE(GameData::Save(true));
+  ASSERT_TRUE(PlayerPrefs::Save());
+
+  restart();
+  EXPECT_EQ(GameData::Money(), 1100);
+  EXPECT_EQ(GameData::TotalMoney(), 1500);  // spending never lowers it
+  EXPECT_TRUE(GameData::IsCarOpened("Golf"));
+  EXPECT_EQ(GameData::savedValues.savedCars.size(), 33u);
+  PlayerPrefs::Use(nullptr);
+  std::filesystem::remove_all(dir);
 }
 
 TEST_F(GameDataTest, SessionDataReadsRemoteSwitchesOnce) {
