@@ -1,6 +1,7 @@
 # Shared helpers: one static library per module folder, one test executable per module.
 
-set(CRASHGAME_WARNINGS -Wall -Wextra -Wshadow=local -Wnon-virtual-dtor -Werror)
+# -Wrestrict: GCC 12 reports false overlaps in std::string at -O3.
+set(CRASHGAME_WARNINGS -Wall -Wextra -Wshadow=local -Wnon-virtual-dtor -Wno-restrict -Werror)
 if(CRASHGAME_SANITIZE)
   set(CRASHGAME_SAN_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   add_compile_options(${CRASHGAME_SAN_FLAGS})
