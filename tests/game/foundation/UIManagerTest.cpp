@@ -8,6 +8,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Tween.h"
+#include "engine/media/Screen.h"
+#include "engine/ui/CanvasScaler.h"
+#include "game/foundation/orviknotch/NotchManager.h"
 #include "game/foundation/orvikui/UIActionHandler.h"
 #include "game/foundation/orvikui/animations/UIOverrideAnimation.h"
 #include "game/foundation/orvikui/utilits/Utilits.h"
@@ -333,6 +336,56 @@ TEST_F(UIManagerTest, UtilitiesGoBackAndCloseWithTheirEvents) {
   Settle();
   EXPECT_EQ(UIManager::CurrentScreen(), main);
   EXPECT_EQ(backDone, 1);
+}
+
+}  // namespace
+
+namespace {
+
+class UIManagerOwnAnimationTest : public UIManagerTest {};
+
+TEST_F(UIManagerOwnAnimationTest, SettingsSlideComesUpFromBelowTheSafeArea) {
+  engine::Screen::SetSize(1080, 2340);
+  engine::Screen::SetSafeArea({0, 80, 1080, 2260});
+  auto* scalerObject = engine::CreateUiObject("Scaler");
+  auto* scaler = scalerObject->AddComponent<engine::CanvasScaler>();
+  scaler->referenceResolution = {540, 960};
+  engine::RectOf(scalerObject)->SetSizeDelta({540, 1170});
+  Orvik::Notch::NotchManager::Instance()->canvasScaler = scaler;
+  auto* rect = engine::RectOf(garage->gameObject());
+  rect->SetSizeDelta({540, 600});
+  auto* slide = garage->gameObject()->AddComponent<Orvik::UI::UIOverrideAnimationSettings>();
+  UIManager::ShowScreen(garage);
+  EXPECT_FLOAT_EQ(slide->screenHeight, 640.f);  // its height and the 40-unit bottom inset
+  EXPECT_FLOAT_EQ(rect->anchoredPosition().y, -640.f);
+  engine::Tweens::Step(0.2f);
+  EXPECT_FLOAT_EQ(rect->anchoredPosition().y, 0.f);
+  UIManager::BackToMainScreen();
+  engine::Tweens::Step(0.2f);
+  EXPECT_FLOAT_EQ(rect->anchoredPosition().y, -640.f);
+  EXPECT_FALSE(garage->gameObject()->activeSelf());
+}
+
+TEST_F(UIManagerOwnAnimationTest, AnimatorViewIsDrivenByTriggersAndEndsOnItsClipEvent) {
+  auto* animator = garage->gameObject()->AddComponent<engine::Animator>();
+  auto controller = std::make_shared<engine::AnimatorController>();
+  controller->AddParameter("speed", engine::AnimatorParameterType::Float, 1)
+      .AddParameter("show", engine::AnimatorParameterType::Trigger)
+      .AddParameter("hide", engine::AnimatorParameterType::Trigger);
+  engine::AnimatorState idle;
+  idle.name = "Idle";
+  controller->AddState(idle);
+  animator->runtimeAnimatorController = controller;
+  garage->gameObject()->AddComponent<Orvik::UI::UIOverrideAnimationAnimator>();
+  int done = 0;
+  UIManager::ShowScreen(garage, [&] { ++done; });
+  EXPECT_FLOAT_EQ(animator->GetFloat("speed"), 5.f);
+  EXPECT_EQ(animator->triggerHistory().back(), "show");
+  EXPECT_FALSE(rootGroup->interactable);
+  animator->FireEvent("AnimationComplete");  // the end of the show clip
+  EXPECT_EQ(done, 1);
+  EXPECT_TRUE(rootGroup->interactable);
+  EXPECT_TRUE(garage->gameObject()->activeSelf());
 }
 
 }  // namespace
