@@ -160,6 +160,8 @@ void EventSystem::OnDestroy() {
   if (R().current.get() == this) R().current = nullptr;
 }
 
+GameObject* EventSystem::currentSelectedGameObject() { return R().selected.get(); }
+
 void EventSystem::SetSelectedGameObject(GameObject* g) {
   if (!g) {
     if (GameObject* old = R().selected.get()) {

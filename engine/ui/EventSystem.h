@@ -18,8 +18,9 @@ class EventSystem : public Component {
   int pixelDragThreshold = 10;
   bool sendNavigationEvents = true;
 
-  GameObject* currentSelectedGameObject() const { return selected_.get(); }
-  void SetSelectedGameObject(GameObject* g);
+  // The selection lives with the routing, so it works with or without an EventSystem object.
+  static GameObject* currentSelectedGameObject();
+  static void SetSelectedGameObject(GameObject* g);
   bool IsPointerOverGameObject() const;
 
   // All hits at a screen point, topmost first.
@@ -40,7 +41,6 @@ class EventSystem : public Component {
   std::string_view TypeName() const override { return "EventSystem"; }
 
  private:
-  Ref<GameObject> selected_;
   bool wasDown_ = false;
 };
 

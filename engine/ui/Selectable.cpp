@@ -81,7 +81,7 @@ void Selectable::ApplyTransition() {
   }
 }
 
-void Selectable::Select() { EventSystem::current() ? EventSystem::current()->SetSelectedGameObject(gameObject()) : void(); }
+void Selectable::Select() { EventSystem::SetSelectedGameObject(gameObject()); }
 
 void Selectable::OnPointerDown(PointerEventData&) {
   if (!IsInteractable()) return;
