@@ -246,6 +246,7 @@ TEST_F(RoutineTest, ThreadPoolWorkContinuesOnMainThread) {
     *cont = std::this_thread::get_id();
   };
   Task<> t = body(&worked, &continued);
+  ThreadPool::WaitIdle();  // headless frames take no wall time: let the worker finish first
   ASSERT_TRUE(Loop::RunUntil([&] { return t.IsCompleted(); }, 5.f));
   EXPECT_EQ(worked.load(), 1);
   EXPECT_TRUE(continued == mainId);
