@@ -36,11 +36,13 @@ void UIManager::Start() {
     if (!button) button = backgroundWindows->AddComponent<engine::Button>();
     button->transition = engine::Selectable::Transition::None;
     backgroundClick_ = button->onClick.AddListener([] { HideWindow(); });
+    backgroundButton_ = button;
   }
   if (showMainScreenOnStart) BackToMainScreen(nullptr);
 }
 
 void UIManager::OnDestroy() {
+  if (backgroundButton_) backgroundButton_->onClick.RemoveListener(backgroundClick_);
   OnChangeViewMoney().Clear();
   OnChangeViewCustomElements().Clear();
   OnChangeView().Clear();

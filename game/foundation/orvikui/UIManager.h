@@ -9,6 +9,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Tween.h"
 #include "game/foundation/orviknotch/Singleton.h"
 #include "game/foundation/orvikui/Notification.h"
@@ -76,6 +77,7 @@ class UIManager : public Singleton<UIManager>, public UIManagerTypes {
   std::vector<engine::Ref<UIViewData>> windows;
   engine::Ref<UIDefaultAnimation> defaultAnimation;
   float lastTimesShowWindow = 0.f;
+  engine::Ref<engine::Button> backgroundButton_;
   int backgroundClick_ = 0;
 
   static inline engine::Ref<UIViewData> currentScreen_;
