@@ -1,4 +1,4 @@
-// The foundation pieces driven like a finger through the canvas UI's pointer routing.
+// The foundation components driven like a finger through the canvas UI's pointer routing.
 #include <gtest/gtest.h>
 
 #include "engine/core/Methods.h"

@@ -149,16 +149,21 @@ TEST_F(UserInterfaceManagerTest, RequestsDuringAFadeAreDroppedUntilTheDeadline) 
   EXPECT_NE(manager->PooledWindow("Map"), nullptr);
 }
 
-TEST_F(UserInterfaceManagerTest, AnOpenAfterTheDeadlineClearsALeftBusyFlag) {
-  OpenAndClose(shop);
-  manager->OpenWindow(shop, false);
-  // The window's fade is stopped by switching its animation off; the flag stays set.
-  Window* w = manager->PooledWindow("Shop");
-  engine::Destroy(w->windowAnimation.get());
-  engine::Loop::RunFor(0.5f);
-  EXPECT_TRUE(manager->isBusy());
-  manager->OpenWindow(garage, false);
-  EXPECT_NE(manager->PooledWindow("Garage"), nullptr);
+TEST_F(UserInterfaceManagerTest, AnOpenAfterTheDeadlineClearsALeftBusyFlagUnlessGameTimeStandsStill) {
+  for (float scale : {1.f, 0.f}) {
+    engine::Loop::Reset();
+    manager = GameObject::Create("UI")->AddComponent<Manager>();
+    closed.clear();
+    OpenAndClose(shop);
+    engine::Time::SetTimeScale(scale);
+    manager->OpenWindow(shop, false);
+    // The window's fade is stopped by removing its animation; the flag stays set.
+    engine::Destroy(manager->PooledWindow("Shop")->windowAnimation.get());
+    engine::Loop::RunFor(0.5f);
+    EXPECT_TRUE(manager->isBusy());
+    manager->OpenWindow(garage, false);
+    EXPECT_EQ(manager->PooledWindow("Garage") != nullptr, scale > 0.f) << "time scale " << scale;
+  }
 }
 
 TEST_F(UserInterfaceManagerTest, ClosingAnEmptyStackDoesNothing) {
