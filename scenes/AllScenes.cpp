@@ -2,7 +2,9 @@
 
 #include "engine/core/Loop.h"
 #include "game/foundation/utils/Dispatcher.h"
+#include "engine/ui/UiScriptCommands.h"
 #include "scenes/demo/DemoScene.h"
+#include "scenes/foundationdemo/FoundationDemoScene.h"
 
 namespace scenes {
 
@@ -11,7 +13,9 @@ void RegisterAll() {
   if (done) return;
   done = true;
   engine::Loop::AddStartupHook([] { Dispatcher::Initialize(); });
+  engine::RegisterUiScriptCommands();
   demo::Register();
+  foundationdemo::Register();
 }
 
 const char* FirstScene() { return demo::kSceneName; }
