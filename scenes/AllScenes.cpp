@@ -3,6 +3,7 @@
 #include "engine/core/Loop.h"
 #include "game/foundation/utils/Dispatcher.h"
 #include "engine/ui/UiScriptCommands.h"
+#include "scenes/cars/DamageCar.h"
 #include "scenes/demo/DemoScene.h"
 #include "scenes/foundationdemo/FoundationDemoScene.h"
 
@@ -14,6 +15,7 @@ void RegisterAll() {
   done = true;
   engine::Loop::AddStartupHook([] { Dispatcher::Initialize(); });
   engine::RegisterUiScriptCommands();
+  cars::RegisterCarResources();
   demo::Register();
   foundationdemo::Register();
 }
