@@ -103,10 +103,18 @@ void WheelCollider::CastSuspension() {
   // Bullet has moved the body but not yet our transforms: place the wheel by the body's new pose.
   Transform* t = transform();
   Transform* bt = b->transform();
-  Quaternion toBody = Quaternion::Inverse(bt->rotation());
-  Vector3 relTop = toBody * (t->TransformPoint(center) - bt->position());
-  Vector3 relUp = toBody * t->up();
-  Vector3 relFwd = toBody * t->forward();
+  Vector3 relTop, relUp, relFwd;
+  if (t->parent() == bt && bt->localScale() == Vector3::one) {
+    // The usual case, a wheel right under the body: its local pose is the pose in the body's frame.
+    relTop = t->localPosition() + t->localRotation() * Vector3::Scale(t->localScale(), center);
+    relUp = t->localRotation() * Vector3::up;
+    relFwd = t->localRotation() * Vector3::forward;
+  } else {
+    Quaternion toBody = Quaternion::Inverse(bt->rotation());
+    relTop = toBody * (t->TransformPoint(center) - bt->position());
+    relUp = toBody * t->up();
+    relFwd = toBody * t->forward();
+  }
   Quaternion rot = b->rotation();
   Vector3 up = rot * relUp;
   Vector3 top = b->position() + rot * relTop;
