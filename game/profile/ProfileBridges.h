@@ -1,15 +1,12 @@
 #pragma once
-// Calls the profile and the shop currencies make into code that other subsystems own (analytics entry
-// point, adverts, shared sounds) or platform modules that may not exist yet (device facts, quality and
-// screen, car-physics effects). Each is a plain function slot: the owner fills it when it starts, tests
+// Calls the profile makes into platform modules that do not exist yet (device facts, quality and
+// screen, car-physics effects, the local date). Each is a plain function slot: the owner fills it when it starts, tests
 // fill it with recorders. An empty slot does nothing (and a getter gives the fallback noted).
 #include <functional>
 #include <string>
 #include <string_view>
 
 struct ProfileBridges {
-  // AnalyticsEventer.AddLog(name) without parameters.
-  static inline std::function<void(std::string_view)> addLog;
   // Device system memory in MB (empty: 0, which picks the lowest graphics level).
   static inline std::function<int()> systemMemorySize;
   // Applies a graphics level: engine quality level, render resolution (full screen), car-physics skid
@@ -24,7 +21,6 @@ struct ProfileBridges {
   static inline std::function<std::string()> today;
 
   static void ResetForTests() {
-    addLog = {};
     systemMemorySize = {};
     setQualityLevel = {};
     setResolution = {};

@@ -13,6 +13,7 @@
 #include "game/profile/ProfileBridges.h"
 #include "game/profile/oddscripts/GameConstants.h"
 #include "game/profile/oddscripts/SessionData.h"
+#include "game/services/AnalyticsEventer.h"
 
 using engine::Debug;
 using engine::PlayerPrefs;
@@ -202,7 +203,7 @@ void GameData::UnlockCar(std::string_view carName) {
   auto* c = FindCar(carName);
   if (!c) return;
   c->opened = true;
-  if (ProfileBridges::addLog) ProfileBridges::addLog("car_unlock_" + std::string(carName));
+  AnalyticsEventer::AddLog("car_unlock_" + std::string(carName));
   SubmitCarAchieve();
 }
 

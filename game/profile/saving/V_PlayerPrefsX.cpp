@@ -260,6 +260,7 @@ namespace {
 std::vector<float> Components(engine::Vector2 v) { return {v.x, v.y}; }
 std::vector<float> Components(engine::Vector3 v) { return {v.x, v.y, v.z}; }
 std::vector<float> Components(engine::Quaternion q) { return {q.x, q.y, q.z, q.w}; }
+std::vector<float> Components(engine::Color c) { return {c.r, c.g, c.b, c.a}; }
 
 template <class T>
 T FromComponents(const float* f) {
@@ -349,4 +350,19 @@ std::vector<engine::Vector3> V_PlayerPrefsX::GetVector3Array(std::string_view ke
 std::vector<engine::Quaternion> V_PlayerPrefsX::GetQuaternionArray(std::string_view key, engine::Quaternion d,
                                                                    int n) {
   return PlayerPrefs::HasKey(key) ? GetQuaternionArray(key) : Filled(d, n);
+}
+
+bool V_PlayerPrefsX::SetColor(std::string_view key, engine::Color c) { return SetFloatArray(key, Components(c)); }
+engine::Color V_PlayerPrefsX::GetColor(std::string_view key) { return ReadSingle(key, engine::Color::clear()); }
+engine::Color V_PlayerPrefsX::GetColor(std::string_view key, engine::Color d) {
+  return PlayerPrefs::HasKey(key) ? GetColor(key) : d;
+}
+bool V_PlayerPrefsX::SetColorArray(std::string_view key, const std::vector<engine::Color>& v) {
+  return SetValue(key, Raw(v), ArrayType::Color, 4);
+}
+std::vector<engine::Color> V_PlayerPrefsX::GetColorArray(std::string_view key) {
+  return FromRaw<engine::Color>(GetValue(key, ArrayType::Color, 4));
+}
+std::vector<engine::Color> V_PlayerPrefsX::GetColorArray(std::string_view key, engine::Color d, int n) {
+  return PlayerPrefs::HasKey(key) ? GetColorArray(key) : Filled(d, n);
 }

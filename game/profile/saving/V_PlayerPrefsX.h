@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/math/Color.h"
 #include "engine/core/math/Quaternion.h"
 #include "engine/core/math/Vector2.h"
 #include "engine/core/math/Vector3.h"
@@ -30,24 +31,30 @@ class V_PlayerPrefsX {
   static bool SetVector2(std::string_view key, engine::Vector2 value);
   static bool SetVector3(std::string_view key, engine::Vector3 value);
   static bool SetQuaternion(std::string_view key, engine::Quaternion value);
+  static bool SetColor(std::string_view key, engine::Color value);
   static engine::Vector3 GetVector3(std::string_view key);
   static engine::Quaternion GetQuaternion(std::string_view key);
+  static engine::Color GetColor(std::string_view key);  // (0, 0, 0, 0) when short
   static engine::Vector2 GetVector2(std::string_view key, engine::Vector2 defaultValue);
   static engine::Vector3 GetVector3(std::string_view key, engine::Vector3 defaultValue);
   static engine::Quaternion GetQuaternion(std::string_view key, engine::Quaternion defaultValue);
+  static engine::Color GetColor(std::string_view key, engine::Color defaultValue);
 
   static bool SetVector2Array(std::string_view key, const std::vector<engine::Vector2>& values);
   static bool SetVector3Array(std::string_view key, const std::vector<engine::Vector3>& values);
   static bool SetQuaternionArray(std::string_view key, const std::vector<engine::Quaternion>& values);
+  static bool SetColorArray(std::string_view key, const std::vector<engine::Color>& values);
   static std::vector<engine::Vector2> GetVector2Array(std::string_view key);
   static std::vector<engine::Vector3> GetVector3Array(std::string_view key);
   static std::vector<engine::Quaternion> GetQuaternionArray(std::string_view key);
+  static std::vector<engine::Color> GetColorArray(std::string_view key);
   static std::vector<engine::Vector2> GetVector2Array(std::string_view key, engine::Vector2 defaultValue,
                                                       int defaultSize);
   static std::vector<engine::Vector3> GetVector3Array(std::string_view key, engine::Vector3 defaultValue,
                                                       int defaultSize);
   static std::vector<engine::Quaternion> GetQuaternionArray(std::string_view key, engine::Quaternion defaultValue,
                                                             int defaultSize);
+  static std::vector<engine::Color> GetColorArray(std::string_view key, engine::Color defaultValue, int defaultSize);
 
   static bool SetIntArray(std::string_view key, const std::vector<int32_t>& values);
   static bool SetFloatArray(std::string_view key, const std::vector<float>& values);

@@ -4,13 +4,18 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/locale/Localization.h"
+#include "engine/services/AnalyticsSdk.h"
 #include "engine/services/GameServices.h"
 #include "engine/services/RecordCodec.h"
 #include "game/profile/ProfileBridges.h"
 #include "game/profile/oddscripts/GameConstants.h"
 #include <cfloat>
+#include <ctime>
+#include <filesystem>
+#include <unistd.h>
 #include <limits>
 #include "game/profile/oddscripts/SessionData.h"
+#include "game/services/AnalyticsEventer.h"
 #include "tests/support/EngineTest.h"
 
 using engine::PlayerPrefs;
@@ -26,7 +31,8 @@ class GameDataTest : public engine::test::EngineTest {
     engine::RemoteSwitches::ResetForTests();
     engine::Localization::ResetForTests();
     ProfileBridges::ResetForTests();
-    ProfileBridges::addLog = [this](std::string_view e) { events.emplace_back(e); };
+    engine::AnalyticsSdk::ResetForTests();
+    engine::GameObject::Create("Analytics")->AddComponent<Analytics>();
     GameData::savedValues = SavedValues();
     newCars.carsWithOpenStatusList = {{"NewOne", true}, {"KNIGHT", false}, {"NewTwo", false}};
   }
@@ -45,7 +51,7 @@ class GameDataTest : public engine::test::EngineTest {
   }
 
   NewCarsAddData newCars;
-  std::vector<std::string> events;
+  static std::vector<std::string> events() { return engine::AnalyticsSdk::LoggedNames(); }
 };
 
 TEST_F(GameDataTest, FreshInstallMigratesThenMergesNewCars) {
@@ -204,7 +210,7 @@ TEST_F(GameDataTest, LevelAchievementsResubmitLowerOnes) {
 TEST_F(GameDataTest, UnlockingCarsAndGarageAchievements) {
   StartProfile(&newCars);
   GameData::UnlockCar("NoSuchCar");
-  EXPECT_TRUE(events.empty());
+  EXPECT_TRUE(events().empty());
   EXPECT_TRUE(engine::Achievements::Submitted().empty());
 
   GameData::UnlockCar("NewTwo");  // merged cars do not count towards the garage achievements
@@ -214,7 +220,7 @@ TEST_F(GameDataTest, UnlockingCarsAndGarageAchievements) {
   engine::Achievements::ResetForTests();
   GameData::UnlockCar("Golf");  // the fifth table car
   EXPECT_EQ(engine::Achievements::Submitted(), (std::vector<std::string>{"FirstPurchase", "NeedABiggerGarage"}));
-  EXPECT_EQ(events.back(), "car_unlock_Golf");
+  EXPECT_EQ(events().back(), "car_unlock_Golf");
   EXPECT_TRUE(GameData::IsCarOpened("Golf"));
 }
 
@@ -281,6 +287,47 @@ TEST_F(GameDataTest, DailyPopupOncePerRunAndPerDay) {
   GameData::SetDalyRewardDayCollected(14);  // calendar finished
   GameData::ShowSessionFirstDailyRewardPopup();
   EXPECT_EQ(engine::DailyRewardCalendar::TimesShown(), 2);
+}
+
+TEST_F(GameDataTest, DailyPopupGateUsesTheLocalDate) {
+  engine::GameObject::Create("Session")->AddComponent<SessionData>();
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char expected[16];
+  std::strftime(expected, sizeof expected, "%m/%d/%Y", &local);
+  GameData::ShowSessionFirstDailyRewardPopup();
+  EXPECT_EQ(PlayerPrefs::GetString("shownToday"), expected);  // read again just after: same day
+}
+
+TEST_F(GameDataTest, EarningAndSpendingSurviveRestartsOnTheFileStore) {
+  auto dir = std::filesystem::temp_directory_path() / ("crashgame_profile_" + std::to_string(getpid()));
+  std::filesystem::remove_all(dir);
+  const std::string path = (dir / "prefs.sqlite").string();
+  auto restart = [&] {
+    PlayerPrefs::Use(engine::KeyValueStore::OpenFile(path));
+    GameData::savedValues = SavedValues();
+    StartProfile(&newCars);
+  };
+  restart();  // fresh install on disk
+  ASSERT_TRUE(GameData::SetMoney(GameData::Money() + 1500));
+  EXPECT_TRUE(GameData::Save(false));
+  ASSERT_TRUE(PlayerPrefs::Save());
+
+  restart();
+  EXPECT_EQ(GameData::Money(), 1500);
+  GameData::SetMoney(GameData::Money() - 400);
+  GameData::UnlockCar("Golf");
+  EXPECT_TRUE(GameData::Save(true));
+  ASSERT_TRUE(PlayerPrefs::Save());
+
+  restart();
+  EXPECT_EQ(GameData::Money(), 1100);
+  EXPECT_EQ(GameData::TotalMoney(), 1500);  // spending never lowers it
+  EXPECT_TRUE(GameData::IsCarOpened("Golf"));
+  EXPECT_EQ(GameData::savedValues.savedCars.size(), 33u);
+  PlayerPrefs::Use(nullptr);
+  std::filesystem::remove_all(dir);
 }
 
 TEST_F(GameDataTest, SessionDataReadsRemoteSwitchesOnce) {

@@ -193,4 +193,24 @@ TEST_F(V_PlayerPrefsXTest, VectorsAndRotations) {
   EXPECT_EQ(V_PlayerPrefsX::GetQuaternionArray("none", engine::Quaternion{0, 0, 0, 1}, 2).size(), 2u);
 }
 
+TEST_F(V_PlayerPrefsXTest, Colours) {
+  V_PlayerPrefsX::SetColor("paint", {0.5f, 0.25f, 0, 1});
+  EXPECT_EQ(PlayerPrefs::GetString("paint"), "AAAAAD8AAIA+AAAAAAAAgD8=");  // a Float array r, g, b, a
+  EXPECT_EQ(V_PlayerPrefsX::GetColor("paint"), (engine::Color{0.5f, 0.25f, 0, 1}));
+
+  V_PlayerPrefsX::SetFloatArray("short", {1, 1, 1});
+  EXPECT_EQ(V_PlayerPrefsX::GetColor("short"), engine::Color::clear());
+  EXPECT_EQ(V_PlayerPrefsX::GetColor("short", engine::Color::white()), engine::Color::clear());
+  EXPECT_EQ(V_PlayerPrefsX::GetColor("none", engine::Color::white()), engine::Color::white());
+
+  V_PlayerPrefsX::SetColorArray("palette", {engine::Color::red(), engine::Color::gray()});
+  EXPECT_EQ(PlayerPrefs::GetString("palette").substr(0, 4), "BwAA");  // type code 7
+  auto back = V_PlayerPrefsX::GetColorArray("palette");
+  ASSERT_EQ(back.size(), 2u);
+  EXPECT_EQ(back[1], engine::Color::gray());
+  EXPECT_TRUE(V_PlayerPrefsX::GetColorArray("paint").empty());
+  EXPECT_TRUE(log.Contains("paint is not a Color array"));
+  EXPECT_EQ(V_PlayerPrefsX::GetColorArray("none", engine::Color::black(), 3).size(), 3u);
+}
+
 }  // namespace

@@ -1,0 +1,18 @@
+#pragma once
+// Tells a module when the engine's runtime was torn down (Loop::Reset) and built afresh, so the module
+// can drop its recorded state and add its loop hooks again. The hooks live in the runtime's events,
+// which a reset discards.
+#include <memory>
+
+namespace engine {
+
+class RuntimeEpoch {
+ public:
+  // True on the first call and on the first call after each reset of the runtime.
+  bool Renewed();
+
+ private:
+  std::weak_ptr<int> token_;
+};
+
+}  // namespace engine

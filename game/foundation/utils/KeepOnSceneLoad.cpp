@@ -1,0 +1,6 @@
+#include "game/foundation/utils/KeepOnSceneLoad.h"
+
+void KeepOnSceneLoad::Awake() {
+  engine::DontDestroyOnLoad(gameObject());
+  engine::Destroy(this);
+}
