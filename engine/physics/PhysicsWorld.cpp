@@ -589,8 +589,13 @@ void PhysicsWorld::UpdateWheels(btScalar dt) {
     WheelCollider* w = wheels_[i];
     Rigidbody* b = w->body_.get();
     if (!b || !b->Live() || b->isKinematic_) continue;
-    int grounded = 0;
-    for (WheelCollider* o : wheels_) grounded += (o->grounded_ && o->body_.get() == b) ? 1 : 0;
+    int grounded = 0, all = 0;
+    for (WheelCollider* o : wheels_) {
+      if (o->body_.get() != b) continue;
+      ++all;
+      grounded += o->grounded_ ? 1 : 0;
+    }
+    w->wheelsOnBody_ = all;
     w->Simulate(dt, std::max(grounded, 1));
   }
   for (WheelCollider* w : wheels_) w->ApplyPending();

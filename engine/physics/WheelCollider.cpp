@@ -51,7 +51,7 @@ bool WheelCollider::GetGroundHit(WheelHit& hit) const {
 
 float WheelCollider::sprungMass() const {
   Rigidbody* b = body_.get();
-  return b ? b->mass() / 4.f : 0.f;
+  return b ? b->mass() / static_cast<float>(std::max(wheelsOnBody_, 1)) : 0.f;
 }
 
 void WheelCollider::GetWorldPose(Vector3& pos, Quaternion& rot) const {
@@ -164,7 +164,11 @@ void WheelCollider::Simulate(float dt, int groundedWheels) {
   Vector3 vTop = FromBt(body->getVelocityInLocalPoint(ToBt(hit_.point + up * radius) - com));
   if (Rigidbody* g = hit_.collider->attachedRigidbody()) vTop -= g->GetPointVelocity(hit_.point);
   float rate = -Vector3::Dot(vTop, up);
-  float force = suspensionSpring.spring * compression_ + suspensionSpring.damper * rate;
+  // The sprung mass's weight plus the spring about the target position: at rest the car stands with
+  // its suspension at the target.
+  float weight = sprungMass() * Physics::gravity().magnitude() * std::max(Vector3::Dot(up, Vector3::up), 0.f);
+  float target = suspensionDistance * Mathf::Clamp01(suspensionSpring.targetPosition);
+  float force = weight + suspensionSpring.spring * (compression_ - target) + suspensionSpring.damper * rate;
   if (force < 0) force = 0;
 
   // Tyre frame on the ground.
