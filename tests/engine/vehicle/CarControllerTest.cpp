@@ -26,7 +26,9 @@ class CarControllerTest : public EngineTest {
 
 TEST_F(CarControllerTest, SettlesOnItsWheels) {
   CarController* car = BuildCar("Car", {0, 0.4f, 0});
+  auto* rec = car->gameObject()->AddComponent<Recorder>();
   Seconds(2.f);
+  EXPECT_TRUE(rec->log.empty()) << "wheel contacts are not collisions";
   EXPECT_FALSE(car->airtimeNow);
   EXPECT_LT(car->speed, 1.5f);
   float y = car->transform()->position().y;
