@@ -150,6 +150,48 @@ TEST_F(CarPhysicsControllerTest, ContinuousContactsGiveOneAveragedEventPerJitter
   }
 }
 
+TEST_F(CarPhysicsControllerTest, ProcessContactsCountsClosingContactsAndFastEntries) {
+  struct Case {
+    bool forceImpact;
+    float closing;          // the car's speed into the wall along the contact normal
+    Vector3 relativeVelocity;
+    bool counted;
+  } cases[] = {
+      {false, 5.f, {0, 0, -5}, true},     // a stay that closes fast
+      {false, 0.3f, {0, 0, -0.3f}, false},  // resting
+      {false, -2.f, {0, 0, 2}, false},    // separating
+      {true, 0.f, {0, 0, -3}, true},      // an entry faster than the minimum speed counts regardless
+      {true, 0.f, {0, 0, -1.5f}, false},  // a slow entry needs closing
+  };
+  for (const auto& c : cases) {
+    Loop::Reset();
+    engine::test::Ground(2000.f);
+    GameObject* wall = Wall({0, 2.5f, 40});
+    CarPhysicsController* car = Car("Car", {0, 50, 0});
+    car->rigid->SetUseGravity(false);
+    Seconds(0.1f);
+    car->rigid->SetVelocity({0, 0, c.closing});
+    car->rigid->SetAngularVelocity(Vector3::zero);
+    ContactPoint point;
+    point.point = car->transform()->TransformPoint({0.5f, 0.5f, 2.1f});
+    point.normal = Vector3::back;  // toward the car
+    Collision col;
+    col.collider = wall->GetComponent<Collider>();
+    col.gameObject = wall;
+    col.transform = wall->transform();
+    col.relativeVelocity = c.relativeVelocity;
+    col.contacts = std::span<const ContactPoint>(&point, 1);
+    car->m_sumImpactCount = 0;
+    car->m_sumImpactPosition = car->m_sumImpactVelocity = Vector3::zero;
+    car->ProcessContacts(col, c.forceImpact);
+    EXPECT_EQ(car->m_sumImpactCount, c.counted ? 1 : 0) << c.closing << " " << c.forceImpact;
+    if (c.counted) {
+      EXPECT_NEAR(Vector3::Distance(car->m_sumImpactPosition, {0.5f, 0.5f, 2.1f}), 0.f, 1e-3f) << "car-local";
+      EXPECT_NEAR(Vector3::Distance(car->m_sumImpactVelocity, c.relativeVelocity), 0.f, 1e-3f);
+    }
+  }
+}
+
 TEST_F(CarPhysicsControllerTest, EventIntervalIsJitteredBetweenPointTwelveAndPointTwentyEight) {
   CarPhysicsController* car = Car("Car", {0, 0.2f, 0});
   Seconds(1.f);
