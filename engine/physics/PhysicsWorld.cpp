@@ -310,6 +310,8 @@ void PhysicsWorld::Flush() {
   for (size_t i = 0; i < bodies_.size(); ++i) {
     if (bodies_[i]->dirty_) RebuildBody(bodies_[i]);
   }
+  // Parents before children: writing a parent's pose after its child's would drag the child along.
+  std::stable_sort(bodies_.begin(), bodies_.end(), [](Rigidbody* a, Rigidbody* b) { return a->depth_ < b->depth_; });
   for (size_t i = 0; i < joints_.size(); ++i) {
     if (joints_[i]->dirty_) BuildJoint(joints_[i]);
   }
@@ -376,6 +378,8 @@ void PhysicsWorld::RebuildBody(Rigidbody* b) {
   Quaternion rot = t->rotation();
   btTransform objTf = Pose(pos, rot);
   btTransform inv = objTf.inverse();
+  b->depth_ = 0;
+  for (Transform* p = t->parent(); p; p = p->parent()) ++b->depth_;
 
   std::erase_if(b->shapes_, [](Collider* c) { return !c->shape_; });
   // Centre of mass from the shapes (box volume weighted) unless set.

@@ -153,5 +153,22 @@ TEST_F(ContactReportTest, DetachedPartWithItsOwnBodyLeavesTheCarsCompound) {
   EXPECT_NEAR(car->transform()->position().y, 0.f, 1e-3f);
 }
 
+TEST_F(ContactReportTest, ABodyUnderAMovingBodyIsNotDraggedByItsParent) {
+  // The loose part's object is still a child of the car's, and was given its body first.
+  GameObject* car = GameObject::Create("Car");
+  GameObject* part = GameObject::Create("Part", car->transform());
+  part->transform()->SetLocalPosition({3.f, 0, 0});
+  part->AddComponent<BoxCollider>()->SetSize({0.2f, 0.2f, 0.2f});
+  part->AddComponent<Rigidbody>()->SetUseGravity(false);
+  car->AddComponent<BoxCollider>()->SetSize({2, 1, 4});
+  auto* carBody = car->AddComponent<Rigidbody>();
+  carBody->SetUseGravity(false);
+  Steps(2);
+  carBody->SetVelocity({0, 0, 5});
+  Steps(50);
+  EXPECT_GT(car->transform()->position().z, 4.f);
+  EXPECT_NEAR(part->transform()->position().z, 0.f, 1e-3f) << "simulated on its own";
+}
+
 }  // namespace
 }  // namespace engine::test
