@@ -10,17 +10,17 @@
 #include "engine/core/Routine.h"
 #include "engine/physics/Collider.h"
 #include "engine/vehicle/CarController.h"
+#include "game/vehicle/CarBreakUp.h"
+#include "game/vehicle/healthdamage/CarImpactSource.h"
 
-// What the controller needs of the car's break-up manager; the break-up manager implements it.
-class CarBreakUp {
+class CarPhysicsController : public engine::CarController, public CarImpactSource {
  public:
-  virtual ~CarBreakUp() = default;
-  // A strong hit: `collisionVector` in the car's local axes, `magnitude` from the car's speed.
-  virtual void DisassembleCar(const engine::Vector3& collisionVector, float magnitude) = 0;
-};
+  // What the damage adapter reads of the impact sums.
+  engine::Event<>& ImpactEvent() override { return onImpact; }
+  engine::Vector3 SumImpactVelocity() const override { return m_sumImpactVelocity; }
+  engine::Vector3 SumImpactPosition() const override { return m_sumImpactPosition; }
+  engine::CarController* OtherCarImpact() const override { return otherCarImpact.get(); }
 
-class CarPhysicsController : public engine::CarController {
- public:
   // The break-up manager on the same object (a component that is a CarBreakUp), or none.
   engine::Ref<engine::Component> DisassembleManager;
   engine::Event<> onImpact;
