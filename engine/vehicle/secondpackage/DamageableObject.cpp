@@ -2,9 +2,9 @@
 
 namespace engine::secondpackage {
 
-void DamageableObject::Awake() { InitDamageObject(); }
+void DamageableObject::Start() { InitDamageObject(); }
 
-void DamageableObject::InitDamageObject() {
+void DamageableObject::InitDamageObject() const {
   if (inited_) return;
   inited_ = true;
   initHealth_ = Health;

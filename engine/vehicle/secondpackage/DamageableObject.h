@@ -19,27 +19,34 @@ class DamageableObject : public Component {
   Event<> OnChangeHealthAction;
   Event<> OnDeathAction;
 
-  float health() const { return health_; }
-  float initHealth() const { return initHealth_; }
+  // The starting health is taken from Health on first use, after the car model has set it.
+  float health() const {
+    InitDamageObject();
+    return health_;
+  }
+  float initHealth() const {
+    InitDamageObject();
+    return initHealth_;
+  }
   // health / starting health (1 for a part that starts at 0 or less).
-  float healthPercent() const { return initHealth_ > 0.f ? health_ / initHealth_ : 1.f; }
-  bool isDead() const { return health_ <= 0.f; }
+  float healthPercent() const { return initHealth() > 0.f ? health_ / initHealth_ : 1.f; }
+  bool isDead() const { return health() <= 0.f; }
 
   // Clamps the damage to the part's limits, lowers health, raises the change and, at 0, the death event.
   virtual void SetDamage(float damage);
   virtual void RestoreObject();
 
-  void Awake() override;
+  void Start() override;
   std::string_view TypeName() const override { return "DamageableObject"; }
 
  protected:
   virtual void OnDeath() {}
-  void InitDamageObject();
+  void InitDamageObject() const;
 
  private:
-  bool inited_ = false;
-  float initHealth_ = 0.f;
-  float health_ = 0.f;
+  mutable bool inited_ = false;
+  mutable float initHealth_ = 0.f;
+  mutable float health_ = 0.f;
 };
 
 }  // namespace engine::secondpackage

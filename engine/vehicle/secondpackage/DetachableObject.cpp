@@ -6,7 +6,8 @@
 
 namespace engine::secondpackage {
 
-void DetachableObject::Awake() { Remember(); }
+// Its place and budget are taken on first use, after the car model has set them.
+void DetachableObject::Start() { Remember(); }
 
 void DetachableObject::Remember() {
   if (remembered_) return;

@@ -43,7 +43,7 @@ class DetachableObject : public Component {
   // Back in place on the car, whole.
   void RestoreObject();
 
-  void Awake() override;
+  void Start() override;
   std::string_view TypeName() const override { return "DetachableObject"; }
 
  private:

@@ -4,23 +4,33 @@
 
 namespace engine::secondpackage {
 
-void MovableObject::Awake() {
-  DamageableObject::Awake();
-  initLocalPosition_ = transform()->localPosition();
-  placed_ = true;
+void MovableObject::Start() {
+  DamageableObject::Start();
+  Place();
 }
 
-Vector3 MovableObject::offset() const { return transform()->localPosition() - initLocalPosition_; }
+// Its place is where the car model put it, taken on first use.
+void MovableObject::Place() const {
+  if (placed_) return;
+  placed_ = true;
+  initLocalPosition_ = transform()->localPosition();
+}
+
+Vector3 MovableObject::offset() const {
+  Place();
+  return transform()->localPosition() - initLocalPosition_;
+}
 
 void MovableObject::SetDamage(const Vector3& damageVelocity) {
-  if (!placed_) Awake();
+  Place();
   Vector3 inParent = transform()->localRotation() * damageVelocity;
   Vector3 moved = Vector3::ClampMagnitude(offset() + inParent, MaxOffset);
   transform()->SetLocalPosition(initLocalPosition_ + moved);
 }
 
 void MovableObject::RestoreObject() {
-  if (placed_) transform()->SetLocalPosition(initLocalPosition_);
+  Place();
+  transform()->SetLocalPosition(initLocalPosition_);
   DamageableObject::RestoreObject();
 }
 

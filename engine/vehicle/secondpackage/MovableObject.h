@@ -14,14 +14,15 @@ class MovableObject : public DamageableObject {
   void SetDamage(const Vector3& damageVelocity);
   void RestoreObject() override;
 
-  void Awake() override;
+  void Start() override;
   std::string_view TypeName() const override { return "MovableObject"; }
 
   Vector3 offset() const;
 
  private:
-  Vector3 initLocalPosition_;
-  bool placed_ = false;
+  void Place() const;
+  mutable Vector3 initLocalPosition_;
+  mutable bool placed_ = false;
 };
 
 }  // namespace engine::secondpackage
