@@ -70,10 +70,10 @@ struct TestCar {
 
 inline const Vector3 kBodySize{1.8f, 1.f, 4.f};
 
-inline TestCar BuildTestCar(const std::string& name, const Vector3& at, bool wheels = false, float mass = 1000.f) {
+// Builds the car on the given root (a prefab's root, or a new object).
+inline TestCar BuildTestCarOn(GameObject* root, bool wheels = false, float mass = 1000.f) {
   TestCar t;
-  t.root = GameObject::Create(name);
-  t.root->transform()->SetPosition(at);
+  t.root = root;
   t.body = t.root->AddComponent<Rigidbody>();
   t.body->SetMass(mass);
   GameObject* body = GameObject::Create("Body", t.root->transform());
@@ -118,6 +118,19 @@ inline TestCar BuildTestCar(const std::string& name, const Vector3& at, bool whe
   t.damage = t.root->AddComponent<VehicleDamageController>();
   t.damage->UseNoise = false;
   return t;
+}
+
+inline TestCar BuildTestCar(const std::string& name, const Vector3& at, bool wheels = false, float mass = 1000.f) {
+  GameObject* root = GameObject::Create(name);
+  root->transform()->SetPosition(at);
+  return BuildTestCarOn(root, wheels, mass);
+}
+
+inline GameObject* Ground(float size = 400.f) {
+  GameObject* g = GameObject::Create("Ground");
+  g->transform()->SetPosition({0, -0.5f, 0});
+  g->AddComponent<BoxCollider>()->SetSize({size, 1.f, size});
+  return g;
 }
 
 inline GameObject* Wall(const Vector3& at, const Vector3& size = {20.f, 6.f, 2.f}) {
