@@ -59,8 +59,15 @@ void DetachableObject::RestoreObject() {
   budgetLeft_ = ForceBudget;
   if (!detached_) return;
   detached_ = false;
-  if (hinge_) Destroy(hinge_.get());
-  if (ownBody_) Destroy(ownBody_.get());
+  // Out of the simulation now, not at the end of the frame, so no step moves the refitted part.
+  if (hinge_) {
+    hinge_->SetEnabled(false);
+    Destroy(hinge_.get());
+  }
+  if (ownBody_) {
+    ownBody_->SetEnabled(false);
+    Destroy(ownBody_.get());
+  }
   hinge_ = nullptr;
   ownBody_ = nullptr;
   transform()->SetParent(parent_.get(), false);
