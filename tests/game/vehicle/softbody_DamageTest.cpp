@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/physics/Collision.h"
+#include "game/foundation/utils/Dispatcher.h"
 #include "tests/game/vehicle/softbody_TestCar.h"
 #include "tests/support/EngineTest.h"
 
@@ -127,6 +128,20 @@ TEST_F(SoftBodyDamageTest, StayItemsWaitForTheNextStepAndPointIntoTheCar) {
   EXPECT_LT(t.damage->DamageQueue.front().DamageForce.z, 0.f);
   EXPECT_GT(t.damage->DamageQueue.front().SurfaceNormal.z, 0.f);
   t.damage->FixedUpdate();
+  EXPECT_TRUE(t.damage->DamageQueue.empty());
+}
+
+TEST_F(SoftBodyDamageTest, OffThreadIntakeWaitsForTheMainThread) {
+  Dispatcher::Initialize();
+  TestCar t = StillCar();
+  int hits = 0;
+  t.damage->OnDamageAction.Add([&](const DamageData&) { ++hits; });
+  FakeCollision f(2, {0, 0, -10.f}, {0, 0.5f, 2.f});
+  t.damage->OnCollisionOffThread(f.c, false);
+  EXPECT_EQ(hits, 0);
+  EXPECT_TRUE(t.damage->DamageQueue.empty());
+  Steps(2);
+  EXPECT_EQ(hits, 2);
   EXPECT_TRUE(t.damage->DamageQueue.empty());
 }
 

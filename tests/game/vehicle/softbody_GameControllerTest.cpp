@@ -149,5 +149,34 @@ TEST_F(SoftBodyGameControllerTest, SecondControllerRemovesItselfAndRestartReload
   EXPECT_NE(GameController::Instance(), first);
 }
 
+TEST_F(SoftBodyGameControllerTest, PresetCarsUnderThePlayerParentAreReplacedByTheAvailableCar) {
+  Ground();
+  Resources::RegisterPrefab("Raised", [](GameObject& root) {
+    root.transform()->SetLocalPosition({0, 0.6f, 0});
+    BuildTestCarOn(&root, true);
+  });
+  sp::VehicleSettings::Get()->AvailableVehicles = {
+      std::static_pointer_cast<const Prefab>(Resources::Load<Prefab>("Raised"))};
+  SceneManager::Register("Garage", [](Scene&) {
+    GameObject* holder = GameObject::Create("PlayerParent");
+    holder->transform()->SetPosition({5, 0, 0});
+    sp::CarController* preset = BuildTestCar("Preset", {5, 0.6f, 0}, true).car;
+    preset->transform()->SetParent(holder->transform(), true);
+    GameObject* g = GameObject::Create("GameController");
+    auto* gc = g->AddComponent<GameController>();
+    gc->playerParent = holder->transform();
+    gc->AllCars = {preset};
+  });
+  SceneManager::LoadScene("Garage");
+  Frames(2);
+  GameController* gc = GameController::Instance();
+  ASSERT_NE(gc, nullptr);
+  EXPECT_EQ(GameObject::Find("Preset"), nullptr);
+  ASSERT_TRUE(gc->PlayerCar1);
+  EXPECT_EQ(gc->PlayerCar1->gameObject()->name(), "Raised(Clone)");
+  EXPECT_NEAR(gc->PlayerCar1->transform()->position().x, 5.f, 0.05f);
+  EXPECT_GT(gc->PlayerCar1->transform()->position().y, 0.3f);
+}
+
 }  // namespace
 }  // namespace softbody_test
