@@ -12,11 +12,10 @@
 #include "engine/core/math/Math.h"
 #include "engine/media/Material.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/vehicle/CarBreakUp.h"
 #include "game/vehicle/disassemblecars/DetailMask.h"
 #include "game/vehicle/disassemblecars/DisassemblePart.h"
 
-class DisassembleManager : public engine::Component, public CarBreakUp {
+class DisassembleManager : public engine::Component {
  public:
   struct DisassembleParts {
     engine::Ref<DisassemblePart> backBamper, frontBamper, frontHood, backHood, rightDoor, leftDoor, leftBackDoor,
@@ -30,7 +29,7 @@ class DisassembleManager : public engine::Component, public CarBreakUp {
   std::shared_ptr<engine::Material> BodyProgDamageMaterial;
   std::vector<std::shared_ptr<Texture2D>> detailMasks;
 
-  void DisassembleCar(const engine::Vector3& collisionVector, float magnitude) override;
+  void DisassembleCar(const engine::Vector3& collisionVector, float magnitude);
   void DamageAllParts(float dmg, bool isCustomBreak);
   void DisassembleEverything();
   void SwayInstant();
