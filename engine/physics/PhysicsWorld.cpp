@@ -1,5 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include "engine/core/RuntimeEpoch.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -92,7 +94,7 @@ class PhysicsWorld::WheelAction : public btActionInterface {
 
 PhysicsWorld& PhysicsWorld::Get() {
   if (!g_world) g_world = new PhysicsWorld();
-  if (!g_world->hooked_) g_world->Hook();
+  if (g_world->epoch_.Renewed()) g_world->Hook();
   return *g_world;
 }
 
@@ -124,14 +126,8 @@ void PhysicsWorld::Create() {
 }
 
 void PhysicsWorld::Hook() {
-  // The token dies with the loop's event (Loop::Reset), which tells us to hook again.
-  struct Token {
-    PhysicsWorld* w;
-    ~Token() { w->hooked_ = false; }
-  };
-  auto token = std::make_shared<Token>(Token{this});
-  hooked_ = true;
-  Loop::afterFixedUpdate().Add([token] { token->w->Step(Time::fixedDeltaTime()); });
+  // Each fresh runtime (after Loop::Reset) has its own hooks.
+  Loop::afterFixedUpdate().Add([this] { Step(Time::fixedDeltaTime()); });
 }
 
 void PhysicsWorld::ResetIfEmpty() {
