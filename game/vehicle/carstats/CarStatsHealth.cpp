@@ -1,4 +1,8 @@
+#include "engine/core/GameObject.h"
 #include "game/vehicle/carstats/CarStats.h"
+#include "game/vehicle/healthdamage/CarHealth.h"
 
-// The car's health takes the maximum once it is on the car; until then the value is only kept here.
-void CarStats::ApplyMaxHitPoints(float hp) { maxHitPoints = hp; }
+void CarStats::ApplyMaxHitPoints(float hp) {
+  maxHitPoints = hp;
+  if (auto* health = GetComponent<CarHealth>()) health->SetOriginalCarHP(hp);
+}

@@ -3,13 +3,14 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "game/vehicle/dummy/Character.h"
+#include "game/vehicle/healthdamage/WreckHooks.h"
 
-class CarManeken : public engine::Component {
+class CarManeken : public engine::Component, public SeatedDummy {
  public:
   engine::Ref<engine::GameObject> Maneken;
   engine::Ref<Character> EjectManeken;  // a hidden child of the car until thrown
 
-  void HideManeken();
+  void HideManeken() override;
   void Awake() override;
   std::string_view TypeName() const override { return "CarManeken"; }
 };

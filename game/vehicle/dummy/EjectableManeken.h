@@ -5,15 +5,16 @@
 #include "engine/core/Routine.h"
 #include "game/crashtests/leastforms_carstate/CameraFollow.h"
 #include "game/vehicle/dummy/Character.h"
+#include "game/vehicle/healthdamage/WreckHooks.h"
 
-class EjectableManeken : public engine::Component {
+class EjectableManeken : public engine::Component, public DriverEjector {
  public:
   float force_mult = 0.5f;
   engine::Ref<engine::GameObject> driver;
   engine::Ref<Character> ejectedDriver;
 
   void EjectDriver();
-  void EjectDriverWOFallDetection();
+  void EjectDriverWOFallDetection() override;
 
   void Start() override;
   void OnCollisionEnter(const engine::Collision& c) override;

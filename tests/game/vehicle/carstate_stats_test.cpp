@@ -4,6 +4,7 @@
 #include "engine/physics/WheelCollider.h"
 #include "game/profile/oddscripts/GameConstants.h"
 #include "game/vehicle/carstats/CarStats.h"
+#include "game/vehicle/healthdamage/CarHealth.h"
 #include "tests/engine/vehicle/CarTestRig.h"
 #include "tests/support/EngineTest.h"
 
@@ -33,6 +34,7 @@ class CarStatsTest : public engine::test::EngineTest {
                                             ->Id = id;
       }
     }
+    root->AddComponent<CarHealth>();
     auto* s = root->AddComponent<CarStats>();
     s->OriginalEngineValue = o.engine;
     s->OriginalNitroValue = o.nitro;
@@ -74,7 +76,7 @@ TEST_F(CarStatsTest, StoredLevelsReachTheControllerAsTheFormulasGive) {
     EXPECT_FLOAT_EQ(car->engineTorque, 200.f * c.factor * 10.f * 1.2f) << c.level;
     EXPECT_FLOAT_EQ(car->NoS, 100.f * c.factor * 1.5f) << c.level;
     EXPECT_FLOAT_EQ(car->NoSFull, 100.f * c.factor * 1.5f) << c.level;
-    EXPECT_FLOAT_EQ(s->maxHitPoints, 150.f * c.factor * 0.5f) << c.level;
+    EXPECT_FLOAT_EQ(s->GetComponent<CarHealth>()->originalCarHP(), 150.f * c.factor * 0.5f) << c.level;
     EXPECT_TRUE(car->lowBeamHeadLightsOn);
   }
 }
@@ -104,7 +106,7 @@ TEST_F(CarStatsTest, ComputerCarUsesOriginalsAndFixedHandlingWhateverIsStored) {
   EXPECT_FLOAT_EQ(car->NoS, 100.f);
   EXPECT_FLOAT_EQ(car->steerAngle, 30.f);
   EXPECT_FLOAT_EQ(car->highspeedsteerAngle, 30.f);
-  EXPECT_FLOAT_EQ(s->maxHitPoints, 37.5f);
+  EXPECT_FLOAT_EQ(s->GetComponent<CarHealth>()->originalCarHP(), 37.5f);
   EXPECT_EQ(ShownRims(s), (std::vector<int>{1, 1}));
 }
 
