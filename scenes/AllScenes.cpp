@@ -1,5 +1,7 @@
 #include "scenes/AllScenes.h"
 
+#include "engine/core/Loop.h"
+#include "game/foundation/utils/Dispatcher.h"
 #include "scenes/demo/DemoScene.h"
 
 namespace scenes {
@@ -8,6 +10,7 @@ void RegisterAll() {
   static bool done = false;
   if (done) return;
   done = true;
+  engine::Loop::AddStartupHook([] { Dispatcher::Initialize(); });
   demo::Register();
 }
 

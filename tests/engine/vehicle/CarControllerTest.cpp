@@ -33,6 +33,9 @@ TEST_F(CarControllerTest, SettlesOnItsWheels) {
   EXPECT_GT(y, -0.1f);
   EXPECT_LT(y, 0.2f);
   EXPECT_NEAR(car->transform()->up().y, 1.f, 0.01f);
+  for (auto& w : car->allWheelColliders) {
+    EXPECT_NEAR(w->wheelCollider()->compression(), 0.1f, 0.01f) << "rests at the target position";
+  }
 }
 
 TEST_F(CarControllerTest, FullThrottleReachesTopSpeedAndBrakesStopIt) {
@@ -160,6 +163,24 @@ TEST_F(CarControllerTest, CustomizationHelpersChangeTheWheels) {
   EXPECT_FLOAT_EQ(car->FrontRightWheelCollider->wheelCollider()->suspensionDistance, 0.3f);
 }
 
+TEST_F(CarControllerTest, ComputerDriverFollowsItsWaypointsInOrder) {
+  GameObject* path = GameObject::Create("Waypoints");
+  for (Vector3 p : {Vector3{0, 0, 40}, Vector3{40, 0, 60}}) {
+    GameObject* w = GameObject::Create("Waypoint", path->transform());
+    w->transform()->SetPosition(p);
+  }
+  auto* container = path->AddComponent<CarWaypointsContainer>();
+  CarController* bot = BuildCar("Bot", {0, 0.4f, 0});
+  auto* ai = bot->gameObject()->AddComponent<CarAIController>();
+  ai->waypointsContainer = container;
+  ai->limitSpeed = true;
+  ai->maximumSpeed = 50.f;
+  Seconds(6.f);
+  EXPECT_GE(ai->currentWaypoint, 1) << "passed the first waypoint";
+  EXPECT_GT(bot->transform()->position().x, 3.f) << "turned toward the second";
+  EXPECT_LT(bot->speed, 60.f);
+}
+
 TEST_F(CarControllerTest, ComputerDriverChasesTheCarItsDetectorFinds) {
   CarController* player = BuildCar("Player", {0, 0.4f, 40});
   player->gameObject()->SetTag("Player");
@@ -167,9 +188,6 @@ TEST_F(CarControllerTest, ComputerDriverChasesTheCarItsDetectorFinds) {
   auto* ai = bot->gameObject()->AddComponent<CarAIController>();
   ai->navigatorType = CarAIController::AIType::ChaseTarget;
   ai->detectorRadius = 500.f;
-  ai->enabled();
-  ai->SetEnabled(false);
-  ai->SetEnabled(true);
   float before = Vector3::Distance(bot->transform()->position(), player->transform()->position());
   Seconds(5.f);
   EXPECT_EQ(ai->targetChase.get(), player->transform());
