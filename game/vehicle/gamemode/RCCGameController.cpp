@@ -32,7 +32,7 @@ size_t RCCGameController::PendingCallbacks() {
 
 void RCCGameController::AddCallbackOnCarSpawn(engine::Object* owner, SpawnCallback callback) {
   RCCGameController* spawner = Instance();
-  if (spawner && spawner->currCar) {
+  if (spawner && spawner->spawned_ && spawner->currCar) {
     callback(spawner->currCar.get());
     return;
   }
@@ -66,7 +66,11 @@ void RCCGameController::Spawn() {
                             recordName + "\"");
     return;
   }
-  engine::GameObject* car = engine::Instantiate(model);
+  // Built under a switched-off holder: the car wakes when the spawner starts, so the player mark it
+  // gets there is on it before its own components start (its health reads the mark at its start).
+  holder_ = engine::GameObject::Create("SpawnHolder");
+  holder_->SetActive(false);
+  engine::GameObject* car = engine::Instantiate(model, holder_->transform());
   car->SetName(record->CarInGameName);
   currCar = car;
   // The same model serves online rooms; offline it needs no network parts.
@@ -76,6 +80,9 @@ void RCCGameController::Spawn() {
     skinner->ApplySkin(skinner->carSkin);
   }
   SetupCar(car);
+}
+
+void RCCGameController::RunSpawnCallbacks() {
   auto list = std::move(_onSpawnCallbacks());
   _onSpawnCallbacks().clear();
   for (auto& p : list) {
@@ -84,7 +91,8 @@ void RCCGameController::Spawn() {
 }
 
 void RCCGameController::SetupCar(engine::GameObject* car) {
-  car->SetActive(true);
+  engine::GameObject* holder = holder_.get();
+  if (!holder || car->transform()->parent() != holder->transform()) car->SetActive(true);
   currCar = car;
   _currCarController = car->GetComponent<CarPhysicsController>();
   if (VehicleCameraController* cam = cameraController.get()) {
@@ -108,8 +116,17 @@ void RCCGameController::SetupCar(engine::GameObject* car) {
 
 void RCCGameController::Start() {
   engine::GameObject* car = currCar.get();
+  if (!car) return;
+  if (engine::GameObject* holder = holder_.get()) {
+    car->transform()->SetParent(nullptr, true);
+    engine::Destroy(holder);
+    car->SetActive(true);
+  }
   CarPhysicsController* ctrl = _currCarController.get();
-  if (!car || !ctrl) return;
+  if (!ctrl) {
+    engine::Debug::LogError("[RCCGameController] " + car->name() + " has no CarPhysicsController");
+    return;
+  }
   ctrl->StartEngine();
   ctrl->canControl = true;
   engine::Rigidbody* body = ctrl->rigid.get();
@@ -125,6 +142,8 @@ void RCCGameController::Start() {
   if (ChallengeManagerIngame::Instance()) car->AddComponent<PlayerScript>();
   if (InGameManager* manager = InGameManager::Instance()) manager->player = car->GetComponent<CarHealth>();
   if (InGameGUI* gui = InGameGUI::Instance()) gui->player = ctrl;
+  spawned_ = true;
+  RunSpawnCallbacks();
 }
 
 void SpeedFix::Start() { StartCoroutine(Fix()); }

@@ -46,6 +46,9 @@ class RCCGameController : public engine::Component {
   static std::vector<Pending>& _onSpawnCallbacks();
   static inline engine::Ref<RCCGameController> instance_;
   void Spawn();
+  void RunSpawnCallbacks();
+  engine::Ref<engine::GameObject> holder_;
+  bool spawned_ = false;
 };
 
 // Overrides the engine torque of the spawned car 2 s of game time after the level starts.
