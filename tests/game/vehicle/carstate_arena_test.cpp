@@ -33,6 +33,13 @@ class ArenaTest : public engine::test::EngineTest {
     EngineTest::SetUp();
     scenes::carmodels::RegisterArenaTestScene();
   }
+  void TearDown() override {
+    for (const auto& e : log.entries()) {
+      // The health logs its first maximum as "modified!" by design.
+      if ((e.type == LogType::Exception || e.type == LogType::Error) && e.message != "modified!") ADD_FAILURE() << e.message;
+    }
+    EngineTest::TearDown();
+  }
   static void Load() {
     SceneManager::LoadScene(scenes::carmodels::kArenaTestScene);
     Frames(2);
