@@ -23,9 +23,10 @@ struct ContactPoint {
 
 class Collision {
  public:
-  // The other side of the pair.
+  // The other side of the pair: its collider, its body (none for a static collider), and the object
+  // hit, which is the body's object when there is a body (tags and layers are read from it).
   Collider* collider = nullptr;
-  Rigidbody* rigidbody = nullptr;  // none for a static collider
+  Rigidbody* rigidbody = nullptr;
   GameObject* gameObject = nullptr;
   Transform* transform = nullptr;
   // The other body's velocity minus this one's, taken before the step's solver.

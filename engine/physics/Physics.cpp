@@ -54,7 +54,10 @@ QueryFilter MakeFilter(int mask, QueryTriggerInteraction q) {
 int ChildOf(const btCollisionWorld::LocalShapeInfo* info) { return info ? info->m_triangleIndex : -1; }
 
 struct RayAll : btCollisionWorld::RayResultCallback {
-  RayAll(QueryFilter f, const btVector3& from, const btVector3& to) : filter(f), from(from), to(to) {}
+  RayAll(QueryFilter f, const btVector3& from, const btVector3& to) : filter(f), from(from), to(to) {
+    // The default sub-simplex cast is far off on large boxes such as a floor.
+    m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+  }
   bool needsCollision(btBroadphaseProxy* p) const override {
     return filter.Object(static_cast<btCollisionObject*>(p->m_clientObject));
   }

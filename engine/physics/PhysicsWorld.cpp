@@ -698,10 +698,11 @@ void PhysicsWorld::Report() {
       points_.push_back({r.point, r.normal * sign, r.separation, self, other});
       impulse += r.normal * (sign * r.impulse);
     }
+    // The object hit is the body's object when the collider belongs to one.
     col.collider = other;
     col.rigidbody = other->attachedRigidbody();
-    col.gameObject = other->gameObject();
-    col.transform = other->transform();
+    col.gameObject = col.rigidbody ? col.rigidbody->gameObject() : other->gameObject();
+    col.transform = col.gameObject->transform();
     col.relativeVelocity = VelocityOf(other) - VelocityOf(self);
     col.impulse = impulse;
     col.contacts = std::span<const ContactPoint>(points_.data(), points_.size());
@@ -771,6 +772,7 @@ void PhysicsWorld::UpdateWheels(btScalar dt) {
     for (WheelCollider* o : wheels_) grounded += (o->body_.get() == b && o->grounded_) ? 1 : 0;
     w->Simulate(dt, std::max(grounded, 1));
   }
+  for (WheelCollider* w : wheels_) w->ApplyPending();
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // The one dynamics world of the loaded scenes, over Bullet. Engine-internal: components register here
 // and the loop's fixed step drives it. Game code uses Rigidbody, the colliders and Physics.
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <cstdint>

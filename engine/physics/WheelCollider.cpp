@@ -67,7 +67,10 @@ namespace {
 // Nearest hit of a wheel's ray: not its own body, not triggers, and only layers its layer collides with.
 struct WheelRay : btCollisionWorld::ClosestRayResultCallback {
   WheelRay(const btVector3& from, const btVector3& to, const btCollisionObject* self, int layer)
-      : ClosestRayResultCallback(from, to), self_(self), mask_(Physics::CollisionMaskOf(layer)) {}
+      : ClosestRayResultCallback(from, to), self_(self), mask_(Physics::CollisionMaskOf(layer)) {
+    // The default sub-simplex cast is far off on large boxes such as a floor.
+    m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+  }
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
     if (o == self_ || o->getUserIndex() == 3 || o->getUserIndex() == 0) return false;
@@ -97,9 +100,18 @@ void WheelCollider::CastSuspension() {
     compression_ = 0;
     return;
   }
+  // Bullet has moved the body but not yet our transforms: place the wheel by the body's new pose.
   Transform* t = transform();
-  Vector3 up = t->up();
-  Vector3 top = t->TransformPoint(center);
+  Transform* bt = b->transform();
+  Quaternion toBody = Quaternion::Inverse(bt->rotation());
+  Vector3 relTop = toBody * (t->TransformPoint(center) - bt->position());
+  Vector3 relUp = toBody * t->up();
+  Vector3 relFwd = toBody * t->forward();
+  Quaternion rot = b->rotation();
+  Vector3 up = rot * relUp;
+  Vector3 top = b->position() + rot * relTop;
+  up_ = up;
+  forward_ = rot * relFwd;
   float length = suspensionDistance + radius;
   Vector3 end = top - up * length;
   WheelRay ray(ToBt(top), ToBt(end), b->body_.get(), gameObject()->layer());
@@ -121,7 +133,6 @@ void WheelCollider::CastSuspension() {
 void WheelCollider::Simulate(float dt, int groundedWheels) {
   Rigidbody* rb = body_.get();
   btRigidBody* body = rb->body_.get();
-  Transform* t = transform();
   const float inertia = std::max(0.5f * mass * radius * radius, 1e-3f);
 
   if (!grounded_) {
@@ -135,20 +146,21 @@ void WheelCollider::Simulate(float dt, int groundedWheels) {
     return;
   }
 
-  Vector3 up = t->up();
+  Vector3 up = up_;
   Vector3 n = hit_.normal;
   btVector3 com = body->getWorldTransform().getOrigin();
   Vector3 at = hit_.point + up * forceAppPointDistance;
-  btVector3 rel = ToBt(at) - com;
 
-  // Suspension: spring on compression and damper on its rate; it can only push.
-  float rate = (compression_ - lastCompression_) / dt;
+  // Suspension: spring on compression and damper on its rate (the closing speed of the body on the
+  // ground along the suspension, which stays sane when a wheel lands); it can only push.
+  Vector3 vTop = FromBt(body->getVelocityInLocalPoint(ToBt(hit_.point + up * radius) - com));
+  if (Rigidbody* g = hit_.collider->attachedRigidbody()) vTop -= g->GetPointVelocity(hit_.point);
+  float rate = -Vector3::Dot(vTop, up);
   float force = suspensionSpring.spring * compression_ + suspensionSpring.damper * rate;
   if (force < 0) force = 0;
-  body->applyImpulse(ToBt(up * (force * dt)), ToBt(hit_.point) - com);
 
   // Tyre frame on the ground.
-  Vector3 fwd = Quaternion::AngleAxis(steerAngle, up) * t->forward();
+  Vector3 fwd = Quaternion::AngleAxis(steerAngle, up) * forward_;
   fwd = Vector3::ProjectOnPlane(fwd, n).normalized();
   Vector3 side = Vector3::Cross(n, fwd).normalized();
   Vector3 v = FromBt(body->getVelocityInLocalPoint(ToBt(hit_.point) - com));
@@ -158,24 +170,26 @@ void WheelCollider::Simulate(float dt, int groundedWheels) {
   float shareF = 1.f / (body->computeImpulseDenominator(ToBt(at), ToBt(fwd)) * groundedWheels);
   float shareS = 1.f / (body->computeImpulseDenominator(ToBt(at), ToBt(side)) * groundedWheels);
 
-  // Longitudinal: drive, then brake up to what stops the wheel in this step.
+  // Longitudinal: drive, then brake up to what stops the wheel in this step; grip scales with load.
   float fx = motorTorque / radius;
   float brake = brakeTorque / radius + (motorTorque == 0.f ? wheelDampingRate : 0.f);
   float stop = std::fabs(vf) * shareF / dt;
   fx -= std::copysign(std::min(brake, stop), vf);
+  float maxFx = force * forwardFriction.extremumValue * forwardFriction.stiffness;
+  float fwdSlip = maxFx > 1.f ? fx / maxFx * forwardFriction.extremumSlip : 0.f;
+  fx = Mathf::Clamp(fx, -maxFx, maxFx);
+  // Lateral: take out the sideways velocity, as far as the grip at this slip goes.
   float speed = std::max(std::sqrt(vf * vf + vs * vs), 0.5f);
   float sideSlip = vs / speed;
-  float fwdSlip = (motorTorque - brake * vf) / std::max(force * radius, 1.f);
-  float maxFx = force * forwardFriction.Evaluate(std::max(std::fabs(fwdSlip), forwardFriction.extremumSlip));
-  float maxFy = force * sidewaysFriction.Evaluate(std::max(std::fabs(sideSlip), sidewaysFriction.extremumSlip * 0.5f));
-  fx = Mathf::Clamp(fx, -maxFx, maxFx);
-  // Lateral: take out the sideways velocity, as far as the grip goes.
+  float maxFy = force * sidewaysFriction.Evaluate(std::max(std::fabs(sideSlip), sidewaysFriction.extremumSlip));
   float fy = Mathf::Clamp(-vs * shareS / dt, -maxFy, maxFy);
-  body->applyImpulse(ToBt((fwd * fx + side * fy) * dt), rel);
-  if (Rigidbody* g = hit_.collider->attachedRigidbody(); g && g->Live() && !g->isKinematic()) {
-    g->body_->applyImpulse(ToBt(-(fwd * fx + side * fy + up * force) * dt),
-                           ToBt(hit_.point) - g->body_->getWorldTransform().getOrigin());
-  }
+  // Applied together with the other wheels' once all are worked out from the same velocities.
+  pendingImpulse_ = up * (force * dt);
+  pendingAt_ = hit_.point;
+  pendingTyre_ = (fwd * fx + side * fy) * dt;
+  pendingTyreAt_ = at;
+  pendingGround_ = -(fwd * fx + side * fy + up * force) * dt;
+  hasPending_ = true;
 
   angularVelocity_ = vf / radius;
   rpm_ = angularVelocity_ * 60.f / (2.f * Mathf::PI);
@@ -186,6 +200,22 @@ void WheelCollider::Simulate(float dt, int groundedWheels) {
   hit_.forwardSlip = fwdSlip;
   hit_.sidewaysSlip = sideSlip;
   if (motorTorque != 0.f || std::fabs(vf) > 0.05f) body->activate(true);
+}
+
+void WheelCollider::ApplyPending() {
+  if (!hasPending_) return;
+  hasPending_ = false;
+  Rigidbody* rb = body_.get();
+  if (!rb || !rb->Live()) return;
+  btRigidBody* body = rb->body_.get();
+  btVector3 com = body->getWorldTransform().getOrigin();
+  body->applyImpulse(ToBt(pendingImpulse_), ToBt(pendingAt_) - com);
+  body->applyImpulse(ToBt(pendingTyre_), ToBt(pendingTyreAt_) - com);
+  Rigidbody* g = hit_.collider && hit_.collider->IsAlive() ? hit_.collider->attachedRigidbody() : nullptr;
+  if (g && g != rb && g->Live() && !g->isKinematic()) {
+    g->body_->applyImpulse(ToBt(pendingGround_), ToBt(pendingAt_) - g->body_->getWorldTransform().getOrigin());
+    g->body_->activate(true);
+  }
 }
 
 }  // namespace engine

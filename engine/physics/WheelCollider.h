@@ -76,6 +76,7 @@ class WheelCollider : public Component {
   friend class PhysicsWorld;
   void Simulate(float dt, int groundedWheels);
   void CastSuspension();
+  void ApplyPending();
 
   bool registered_ = false;
   Ref<Rigidbody> body_;
@@ -87,6 +88,9 @@ class WheelCollider : public Component {
   float rpm_ = 0.f;
   float spinDeg_ = 0.f;
   float angularVelocity_ = 0.f;  // rad/s
+  Vector3 up_, forward_;
+  bool hasPending_ = false;
+  Vector3 pendingImpulse_, pendingAt_, pendingTyre_, pendingTyreAt_, pendingGround_;
 };
 
 }  // namespace engine
