@@ -591,6 +591,10 @@ long CurrentFrame() { return Runtime::Get().frame; }
 double CurrentGameTime() { return Runtime::Get().time; }
 double CurrentRealTime() { return Runtime::Get().realtime; }
 std::shared_ptr<CoState> Lock(CoState* s) { return s->shared_from_this(); }
+void FinishEager(CoState* s) noexcept {
+  auto keep = s->shared_from_this();
+  Runtime::Get().Complete(keep);
+}
 }  // namespace detail
 
 }  // namespace engine

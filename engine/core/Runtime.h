@@ -30,6 +30,7 @@ class Runtime {
   float delta = 0, unscaledDelta = 0;
   long frame = 0;
   bool inFixed = false;
+  bool startupDone = false;
 
   // Scenes.
   Scene* activeScene() { return active_.get(); }

@@ -167,7 +167,7 @@ std::unique_ptr<btTypedConstraint> ConfigurableJoint::Build(Rigidbody& self, Rig
       case ConfigurableJointMotion::Free: lo = 1, hi = -1; break;
     }
   };
-  float l[3], h[3];
+  float l[3] = {0, 0, 0}, h[3] = {0, 0, 0};
   lin(xMotion, l[0], h[0]);
   lin(yMotion, l[1], h[1]);
   lin(zMotion, l[2], h[2]);
