@@ -67,9 +67,9 @@ void glassWallGameController::ShowRoundStat() {
   SendAnalytics("GlassWallsCrashTest FINISHED");
   StartCoroutine(DelayedAd());
   int a = Whole(jumpSpeed);
-  if (GameEndPanel::Instance) {
-    GameEndPanel::Instance->SetStars(StarsFor(static_cast<float>(a), 50));
-    GameEndPanel::Instance->PrintCurrentAndBestResult(a, Whole(ReadBestFloat("JumpSpeed")), 150, "km/h");
+  if (GameEndPanel* panel = GameEndPanel::Current()) {
+    panel->SetStars(StarsFor(static_cast<float>(a), 50));
+    panel->PrintCurrentAndBestResult(a, Whole(ReadBestFloat("JumpSpeed")), 150, "km/h");
   }
   FakeStats stats = DrawFakeStats(jumpSpeed);
   Append(CrashSpeedString.get(), std::to_string(a) + "km/h");

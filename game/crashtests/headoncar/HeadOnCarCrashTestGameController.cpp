@@ -152,9 +152,9 @@ void HeadOnCarCrashTestGameController::ShowRoundStat() {
   int c = Whole(crashSpeed_);
   int stars = StarsFor(static_cast<float>(c), 50);
   StoreBestIfGreater("HeadOnCarCrashSpeed", crashSpeed_);
-  if (GameEndPanel::Instance) {
-    GameEndPanel::Instance->SetStars(stars);
-    GameEndPanel::Instance->PrintCurrentAndBestResult(c, Whole(ReadBestFloat("HeadOnCarCrashSpeed")), 150, "km/h");
+  if (GameEndPanel* panel = GameEndPanel::Current()) {
+    panel->SetStars(stars);
+    panel->PrintCurrentAndBestResult(c, Whole(ReadBestFloat("HeadOnCarCrashSpeed")), 150, "km/h");
   }
   FakeStats s = DrawFakeStats(crashSpeed_);
   Append(CrashSpeedString.get(), std::to_string(c) + "km/h");

@@ -124,9 +124,9 @@ void ManyWallsCTGameController::ShowRoundStat() {
   SendAnalytics("ManyWallsCrashTest FINISHED");
   StartCoroutine(DelayedAd());
   StoreBestIfGreater("WallsCrashed", CrashedWallsCount);
-  if (GameEndPanel::Instance) {
-    GameEndPanel::Instance->SetStars(StarsFor(static_cast<float>(CrashedWallsCount), 4));
-    GameEndPanel::Instance->PrintCurrentAndBestResult(CrashedWallsCount, ReadBestInt("WallsCrashed"), 13, "walls");
+  if (GameEndPanel* panel = GameEndPanel::Current()) {
+    panel->SetStars(StarsFor(static_cast<float>(CrashedWallsCount), 4));
+    panel->PrintCurrentAndBestResult(CrashedWallsCount, ReadBestInt("WallsCrashed"), 13, "walls");
   }
   FakeStats stats = DrawFakeStats(crashSpeed);
   Append(CrashSpeedString.get(), WholeNumber(crashSpeed) + "km/h");

@@ -1,5 +1,6 @@
 #include "game/crashtests/ui/CarContainer.h"
 
+#include "engine/core/KeyValueStore.h"
 #include "engine/core/Log.h"
 #include "engine/vehicle/CarCamera.h"
 #include "engine/vehicle/CarSceneManager.h"
@@ -24,6 +25,8 @@ void CarContainer::Awake() {
   CarIsSpawning = true;
   currCar = currCarControllerV3->gameObject();
   currCar->SetActive(true);
+  // The target and oncoming cars copy the player's model; nothing else names it.
+  if (!engine::PlayerPrefs::HasKey("carName")) engine::PlayerPrefs::SetString("carName", currCar->name());
   for (engine::CarCamera* cam : engine::FindObjectsOfType<engine::CarCamera>()) cam->SetTarget(currCarControllerV3.get());
   engine::CarSceneManager::RegisterPlayerVehicle(currCarControllerV3.get());
   CarIsSpawning = false;

@@ -172,9 +172,9 @@ void CrashTestLevelController::ShowRoundStat() {
   SendAnalytics(std::string(setup_.analyticsName) + " FINISHED");
   StartCoroutine(DelayedAd());
   int c = Whole(jumpSpeed);
-  if (GameEndPanel::Instance) {
-    GameEndPanel::Instance->SetStars(StarsFor(static_cast<float>(c), 70));
-    GameEndPanel::Instance->PrintCurrentAndBestResult(c, Whole(ReadBestFloat(setup_.bestKey)), 210,
+  if (GameEndPanel* panel = GameEndPanel::Current()) {
+    panel->SetStars(StarsFor(static_cast<float>(c), 70));
+    panel->PrintCurrentAndBestResult(c, Whole(ReadBestFloat(setup_.bestKey)), 210,
                                                       "km/h");
   }
   FakeStats stats = DrawFakeStats(jumpSpeed);

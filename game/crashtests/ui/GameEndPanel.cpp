@@ -1,5 +1,7 @@
 #include "game/crashtests/ui/GameEndPanel.h"
 
+#include "engine/core/GameObject.h"
+
 namespace crashtests {
 const Rating* EndPanelRating(int stars) {
   static const Rating kRatings[4] = {{"not successfull", 1, 0, 0, 1},
@@ -26,4 +28,9 @@ void GameEndPanel::PrintCurrentAndBestResult(int current, int best, int threeSta
   std::string max = std::to_string(threeStarResult) + std::string(unit);
   CurrAndBestResultText->SetText("result: " + std::to_string(current) + "/" + max + "\nbest: " + std::to_string(best) +
                                  "/" + max);
+}
+
+GameEndPanel* GameEndPanel::Current() {
+  if (Instance) return Instance.get();
+  return engine::FindObjectOfType<GameEndPanel>(true);
 }

@@ -18,6 +18,8 @@ class GameEndPanel : public engine::Component {
   std::vector<engine::Ref<engine::Image>> StarsImages;
   std::shared_ptr<const engine::Sprite> emptyStar, fullStar;
   static inline engine::Ref<GameEndPanel> Instance;
+  // The scene's panel, also while it is still hidden (a panel hidden from the start has not woken).
+  static GameEndPanel* Current();
 
   // Fills the first n stars (never more than there are images) and sets the rating word.
   void SetStars(int starsCount);

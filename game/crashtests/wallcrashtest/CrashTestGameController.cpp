@@ -102,9 +102,9 @@ void CrashTestUIController::Start() {
 void CrashTestUIController::ShowRoundStat(float speed, float deformation, float, float survival) {
   StartCoroutine(ShowDelayedAd());
   int r = Whole(speed);
-  if (GameEndPanel::Instance) {
-    GameEndPanel::Instance->SetStars(StarsFor(static_cast<float>(r), 70));
-    GameEndPanel::Instance->PrintCurrentAndBestResult(r, ReadBestInt("CrashTestWallMaxSpeed"), 200, "km/h");
+  if (GameEndPanel* panel = GameEndPanel::Current()) {
+    panel->SetStars(StarsFor(static_cast<float>(r), 70));
+    panel->PrintCurrentAndBestResult(r, ReadBestInt("CrashTestWallMaxSpeed"), 200, "km/h");
   }
   Append(CrashSpeedString.get(), std::to_string(r) + "km/h");
   Append(CarDeformString.get(), std::to_string(Whole(deformation)) + "%");
