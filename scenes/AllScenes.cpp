@@ -4,6 +4,7 @@
 #include "game/foundation/utils/Dispatcher.h"
 #include "engine/ui/UiScriptCommands.h"
 #include "scenes/cars/DamageCar.h"
+#include "scenes/crashtests/CrashTestScenes.h"
 #include "scenes/demo/DemoScene.h"
 #include "scenes/foundationdemo/FoundationDemoScene.h"
 
@@ -18,8 +19,9 @@ void RegisterAll() {
   cars::RegisterCarResources();
   demo::Register();
   foundationdemo::Register();
+  crashtests::Register();
 }
 
-const char* FirstScene() { return demo::kSceneName; }
+const char* FirstScene() { return crashtests::kFirstScene; }
 
 }  // namespace scenes

@@ -4,9 +4,9 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collision.h"
 #include "engine/vehicle/CarCamera.h"
-#include "game/crashtests/leastforms_carstate/CamSlide.h"
-#include "game/crashtests/leastforms_carstate/FallDetection.h"
-#include "game/crashtests/leastforms_carstate/FinishTrigger.h"
+#include "game/crashtests/ui/CameraSlides.h"
+#include "game/crashtests/ui/FinishTrigger.h"
+#include "game/crashtests/ui/FinishTrigger.h"
 #include "game/vehicle/dummy/CarManeken.h"
 #include "game/vehicle/dummy/CarManekenLoad.h"
 #include "game/vehicle/dummy/DisableAfter.h"
@@ -103,7 +103,7 @@ TEST_F(DummyTest, DrivingIntoAWallThrowsTheDummyOutAndShowsTheFinishCamera) {
   EXPECT_GT(r.ragdoll->hips->velocity().z, 5.f);
   EXPECT_FALSE(camObj->activeSelf());
   EXPECT_TRUE(slidingObj->activeSelf());
-  EXPECT_EQ(trigger->_slidingCamera->target.get(), r.ragdoll->hips->transform());
+  EXPECT_EQ(trigger->_slidingCamera->targetPos.get(), r.ragdoll->hips->transform());
 }
 
 TEST_F(DummyTest, WreckThrowDropsTheDummyAndHidesItThreeSecondsLater) {
@@ -141,13 +141,15 @@ TEST_F(DummyTest, OlderThrowSlowsTimeAndSwitchesCamerasOnceButTheDummyFliesEachT
   EXPECT_EQ(cam->cameraMode, CarCamera::CameraMode::TOP);
   EXPECT_FALSE(camObj->activeSelf());
   EXPECT_EQ(old->CamFol->target.get(), r.ragdoll->hips->transform());
-  EXPECT_EQ(CamSlide::Instance()->slides, 1);
+  EXPECT_TRUE(CamSlide::Instance->sliding);
+  EXPECT_EQ(CamSlide::Instance->endPos.get(), r.ragdoll->hips->transform());
+  CamSlide::Instance->sliding = false;  // a second start would set it again
   EXPECT_NEAR(r.ragdoll->transform()->position().z - before.z, 5.f, 0.01f);
 
   Time::SetTimeScale(1.f);
   old->OnCollisionEnter(WallContact(wall));
   EXPECT_FLOAT_EQ(Time::timeScale(), 1.f);
-  EXPECT_EQ(CamSlide::Instance()->slides, 1);
+  EXPECT_FALSE(CamSlide::Instance->sliding) << "the cameras switch once";
 
   // The newer thrower on the same car throws again on each wall contact.
   r.ragdoll->hips->SetVelocity({});

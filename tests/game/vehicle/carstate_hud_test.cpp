@@ -4,7 +4,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/vehicle/CarController.h"
-#include "game/modes/leastforms_carstate/CarContainer.h"
+#include "game/crashtests/ui/CarContainer.h"
+#include "game/vehicle/CarPhysicsController.h"
 #include "game/vehicle/hud/CarHealthUI.h"
 #include "tests/support/EngineTest.h"
 
@@ -55,7 +56,7 @@ TEST_F(CarHealthUITest, DamageFillFollowsOnlyTheLastUpdateOneSecondLater) {
 
 TEST_F(CarHealthUITest, NitroSliderFollowsTheContainersCar) {
   GameObject* carObj = GameObject::Create("Car");
-  auto* car = carObj->AddComponent<CarController>();
+  auto* car = carObj->AddComponent<CarPhysicsController>();
   car->NoSFull = 105.f;
   GameObject::Create("Container")->AddComponent<CarContainer>()->currCarControllerV3 = car;
   CarHealthUI* ui = Widget();

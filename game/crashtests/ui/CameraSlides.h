@@ -1,0 +1,69 @@
+#pragma once
+// End cameras of the crash tests. Both slide along the world depth axis toward a target and report
+// their arrival; arrival is judged within kArrivalTolerance so a slide toward a body that never rests
+// exactly still ends the run.
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+
+namespace crashtests {
+constexpr float kArrivalTolerance = 0.05f;
+}
+
+// Slide toward the thrown-out dummy (or the car), stopping DistanceToManeken short of it.
+class CamSlide : public engine::Component {
+ public:
+  static inline engine::Ref<CamSlide> Instance;
+  engine::Ref<engine::Transform> startPos;
+  engine::Ref<engine::Transform> endPos;
+  bool sliding = false;
+  float SlideSpeed = 20.f;
+  float DistanceToManeken = 5.f;
+
+  // Moves the target itself back by DistanceToManeken along the depth axis, then slides.
+  void StartSlide(engine::Transform* target);
+  bool arrived() const { return arrived_; }
+
+  void Awake() override { Instance = this; }
+  void Update() override;
+  std::string_view TypeName() const override { return "CamSlide"; }
+
+ private:
+  bool arrived_ = false;
+};
+
+// The many-walls end camera (also the dummy choice's): slides to the target's depth.
+class CameraSlide : public engine::Component {
+ public:
+  engine::Ref<engine::Transform> startPos;
+  engine::Ref<engine::Transform> endPos;
+  bool sliding = false;
+  float SlideSpeed = 20.f;
+
+  // Both set the time scale to 1.
+  void StartSlide(engine::Transform* target);
+  void StartSlide();
+  bool arrived() const { return arrived_; }
+
+  void Update() override;
+  std::string_view TypeName() const override { return "CameraSlide"; }
+
+ private:
+  bool arrived_ = false;
+};
+
+// Keeps looking at its target, world up as up.
+class CameraFollow : public engine::Component {
+ public:
+  engine::Ref<engine::Transform> target;
+  void Update() override;
+  std::string_view TypeName() const override { return "CameraFollow"; }
+};
+
+// Hooks the end cameras call on arrival; set by the tests that end there.
+namespace crashtests {
+struct SlideArrivalHooks {
+  static void ManyWallsShowRoundStat();  // no-op when the scene has no many-walls controller
+  static void WallTestImpactStats();     // no-op when the scene has no wall-test controller
+};
+}  // namespace crashtests

@@ -1,0 +1,29 @@
+#pragma once
+// Holds the player's car of a crash-test level: takes the car standing in the scene when created,
+// switches it on, points the car camera at it and registers it as the player's car, so the level's
+// controllers can read it when they start.
+#include <functional>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "game/vehicle/CarPhysicsController.h"
+
+class CarContainer : public engine::Component {
+ public:
+  static inline engine::Ref<CarContainer> Instance;
+  engine::Ref<CarPhysicsController> currCarControllerV3;  // set in the scene
+  engine::Ref<engine::GameObject> currCar;
+  bool CarIsSpawning = false;
+
+  // Runs at once when the car is already held, else when it is.
+  static void AddOnSpawnCallback(std::function<void()> callback);
+
+  void Awake() override;
+  void OnDestroy() override;
+  std::string_view TypeName() const override { return "CarContainer"; }
+
+ private:
+  static inline std::vector<std::function<void()>> pending_;
+};

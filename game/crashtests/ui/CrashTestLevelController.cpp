@@ -1,0 +1,199 @@
+#include "game/crashtests/ui/CrashTestLevelController.h"
+
+#include "engine/core/KeyValueStore.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/ui/Animator.h"
+#include "engine/vehicle/CarCamera.h"
+#include "game/appflow/sceneloader/SceneLoader.h"
+#include "game/crashtests/ui/CrashTestRules.h"
+#include "game/crashtests/ui/FracturesClear.h"
+#include "game/crashtests/ui/GameEndPanel.h"
+
+using engine::Debug;
+
+namespace crashtests {
+
+void FillStars(const std::vector<engine::Ref<engine::Image>>& images, int n,
+               const std::shared_ptr<const engine::Sprite>& sprite) {
+  for (int i = 0; i < n && i < static_cast<int>(images.size()); ++i) {
+    if (images[static_cast<size_t>(i)]) images[static_cast<size_t>(i)]->sprite = sprite;
+  }
+}
+
+void ResetStars(const std::vector<engine::Ref<engine::Image>>& images,
+                const std::shared_ptr<const engine::Sprite>& empty) {
+  FillStars(images, static_cast<int>(images.size()), empty);
+}
+
+void ShowEndPanel(engine::GameObject* roundEndPanel) {
+  if (!roundEndPanel) return;
+  roundEndPanel->SetActive(true);
+  if (auto* anim = roundEndPanel->GetComponent<engine::Animator>()) anim->SetTrigger("gameEnd");
+}
+
+void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
+  if (go) go->SetActive(on);
+}
+
+void SetKinematic(engine::GameObject* car, bool on) {
+  if (!car) return;
+  if (auto* rb = car->GetComponent<engine::Rigidbody>()) rb->SetIsKinematic(on);
+}
+
+engine::CarCamera* FindCarCamera() { return engine::FindObjectOfType<engine::CarCamera>(); }
+
+void LoadLevel(std::optional<std::string> name) {
+  if (!SceneLoader::Instance) {
+    Debug::LogWarning("[SceneLoader] no loader in the scene; load skipped");
+    return;
+  }
+  SceneLoader::Instance->LoadLevelByName(std::move(name));
+}
+
+CrashTestLevelController* ImpactControllerOfActiveScene() {
+  const std::string& name = engine::SceneManager::GetActiveScene().name();
+  if (name == "SideImpactCrashTest") return SideImpactGameController::Instance.get();
+  if (name == "SideImpact2CarsCrashTest") return SideImpact2CarsGameController::Instance.get();
+  if (name == "RampCrashTest") return RampCrashTestGameController::Instance.get();
+  return nullptr;
+}
+
+}  // namespace crashtests
+
+using namespace crashtests;
+
+void CrashTestLevelController::Awake() { SetActive(roundEndPanel, false); }
+void RampCrashTestGameController::Awake() {
+  Instance = this;
+  CrashTestLevelController::Awake();
+}
+void SideImpactGameController::Awake() {
+  Instance = this;
+  CrashTestLevelController::Awake();
+}
+void HeadOnWallCrashTestGameController::Awake() {
+  Instance = this;
+  CrashTestLevelController::Awake();
+}
+void SideImpact2CarsGameController::Awake() {
+  Instance = this;
+  CrashTestLevelController::Awake();
+}
+
+CarPhysicsController* CrashTestLevelController::PlayerCar() const {
+  CarContainer* c = carContainer ? carContainer.get() : CarContainer::Instance.get();
+  if (!c || !c->currCar) return nullptr;
+  return c->currCar->GetComponent<CarPhysicsController>();
+}
+
+void CrashTestLevelController::Start() {
+  SendAnalytics(std::string(setup_.analyticsName) + " started");
+  SetUpCar();
+  if (engine::Time::timeScale() != 1.f) engine::Time::SetTimeScale(1.f);
+  if (setup_.lateBestStars) {
+    StartCoroutine(LateBestStars());
+  } else {
+    ShowBestStars();
+  }
+}
+
+void CrashTestLevelController::SetUpCar() {
+  CarPhysicsController* car = PlayerCar();
+  if (!car) return;
+  if (addEjectManeken) addEjectManeken(car->gameObject(), cameraFollow.get());
+}
+
+void CrashTestLevelController::ShowBestStars() {
+  ResetStars(EndStars, emptyStar);
+  ResetStars(Stars, emptyStar);
+  int best = Whole(ReadBestFloat(setup_.bestKey));
+  int n = StarsFor(static_cast<float>(best), 70);
+  if (setup_.lateBestStars) {
+    Debug::Log("210/3 = 70\nbest result" + std::to_string(best));
+    Debug::Log("starscount = " + std::to_string(n));
+  } else {
+    Debug::Log(std::to_string(best / 70));
+  }
+  FillStars(Stars, n, fullStar);
+  if (startRecord) startRecord->SetText(std::to_string(best) + "/210 km/h");
+}
+
+engine::Routine CrashTestLevelController::LateBestStars() {
+  co_await engine::WaitForSecondsRealtime{1.f};
+  Debug::Log("im in late showbeststars");
+  ShowBestStars();
+  SetActive(InstructionsPanel, true);
+}
+
+void CrashTestLevelController::BeginCountDown() {
+  SetActive(dashboard, true);
+  SetActive(controls, true);
+  if (CarPhysicsController* car = PlayerCar()) SetKinematic(car->gameObject(), true);
+  StartCoroutine(AfterCountdown());
+}
+
+engine::Routine CrashTestLevelController::AfterCountdown() {
+  co_await engine::WaitForSeconds{0.3f};
+  if (engine::CarCamera* cam = FindCarCamera()) cam->ChangeCamera(engine::CarCamera::CameraMode::TPS);
+  co_await engine::WaitForSeconds{3.f};
+  if (CarPhysicsController* car = PlayerCar()) SetKinematic(car->gameObject(), false);
+  SetActive(pauseBtn, true);
+  SetActive(rangeSlider, true);
+}
+
+void CrashTestLevelController::Impact() {
+  if (setup_.slowMotionAtImpact) engine::Time::SetTimeScale(0.4f);
+  SetActive(controls, false);
+  SetActive(dashboard, false);
+  SetActive(rangeSlider, false);
+  SetActive(pauseBtn, false);
+  SetActive(MissionBack, false);
+  CarPhysicsController* car = PlayerCar();
+  if (!car) return;
+  jumpSpeed = car->speed;
+  StoreBestIfGreater(setup_.bestKey, jumpSpeed);
+  if (setup_.topCameraAtImpact) {
+    if (engine::CarCamera* cam = FindCarCamera()) {
+      cam->ChangeCamera(engine::CarCamera::CameraMode::TOP);
+      cam->gameObject()->SetActive(false);
+      if (CamFol) {
+        CamFol->gameObject()->SetActive(true);
+        CamFol->target = car->transform();
+      }
+    }
+    if (CamSlide::Instance) CamSlide::Instance->StartSlide(car->transform());
+  }
+}
+
+void CrashTestLevelController::ShowRoundStat() {
+  SendAnalytics(std::string(setup_.analyticsName) + " FINISHED");
+  StartCoroutine(DelayedAd());
+  int c = Whole(jumpSpeed);
+  if (GameEndPanel* panel = GameEndPanel::Current()) {
+    panel->SetStars(StarsFor(static_cast<float>(c), 70));
+    panel->PrintCurrentAndBestResult(c, Whole(ReadBestFloat(setup_.bestKey)), 210,
+                                                      "km/h");
+  }
+  FakeStats stats = DrawFakeStats(jumpSpeed);
+  Append(CrashSpeedString.get(), std::to_string(c) + "km/h");
+  Append(CarDeformString.get(), GeneralFloat(stats.deformation) + "%");
+  Append(ChanceToSurviveString.get(), GeneralFloat(stats.survival) + "%");
+  ShowEndPanel(roundEndPanel.get());
+  CountFinishedLevel();
+}
+
+engine::Routine CrashTestLevelController::DelayedAd() {
+  co_await engine::WaitForSeconds{1.f};
+  SetActive(rateUsPanel, true);
+}
+
+void CrashTestLevelController::Restart() { LoadLevel(std::nullopt); }
+void CrashTestLevelController::Quit2Garage() { LoadLevel("garage 1"); }
+void CrashTestLevelController::Quit2Menu() { LoadLevel("garage"); }
+
+void CrashTestLevelController::WallCrash() {
+  if (FracturesClear::Instance) FracturesClear::Instance->ClearFractures();
+}

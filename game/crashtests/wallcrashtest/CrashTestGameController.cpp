@@ -1,0 +1,185 @@
+#include "game/crashtests/wallcrashtest/CrashTestGameController.h"
+
+#include <cmath>
+
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collision.h"
+#include "engine/vehicle/CarCamera.h"
+#include "game/crashtests/ui/CrashTestLevelController.h"
+#include "game/crashtests/ui/CrashTestRules.h"
+#include "game/crashtests/ui/GameEndPanel.h"
+
+using engine::Debug;
+using namespace crashtests;
+
+void crashtests::SlideArrivalHooks::WallTestImpactStats() {
+  if (CrashTestGameController::Instance) {
+    CrashTestGameController::Instance->ImpactStats(0.f);
+  }
+}
+
+namespace {
+CarPhysicsController* HeldCar(const engine::Ref<CarContainer>& set) {
+  CarContainer* c = set ? set.get() : CarContainer::Instance.get();
+  if (!c || !c->currCar) return nullptr;
+  return c->currCar->GetComponent<CarPhysicsController>();
+}
+}  // namespace
+
+void CrashTestGameController::OnDestroy() {
+  if (Instance.get() == this) Instance = nullptr;
+}
+
+void CrashTestGameController::Start() {
+  SendAnalytics("WallCrashTest started");
+  SetUpCars();
+  if (engine::Time::timeScale() != 1.f) engine::Time::SetTimeScale(1.f);
+}
+
+void CrashTestGameController::SetUpCars() {
+  CarPhysicsController* car = HeldCar(carContainer);
+  if (!car) return;
+  auto* ib = car->gameObject()->AddComponent<impactBehaviour>();
+  ib->CamFol = cameraFollow;
+  ib->impactCamPivot = CamTransform;
+  ib->GameController = this;
+}
+
+void CrashTestGameController::BeginCountDown() {
+  SetActive(dashboard, true);
+  SetActive(controls, true);
+  if (CarPhysicsController* car = HeldCar(carContainer)) SetKinematic(car->gameObject(), true);
+  StartCoroutine(AfterCountdown());
+}
+
+engine::Routine CrashTestGameController::AfterCountdown() {
+  co_await engine::WaitForSeconds{0.3f};
+  if (engine::CarCamera* cam = FindCarCamera()) cam->ChangeCamera(engine::CarCamera::CameraMode::TPS);
+  co_await engine::WaitForSeconds{3.f};
+  if (CarPhysicsController* car = HeldCar(carContainer)) SetKinematic(car->gameObject(), false);
+  SetActive(pauseBtn, true);
+  SetActive(rangeSlider, true);
+}
+
+void CrashTestGameController::ImpactStats(float dummyPosition) {
+  if (statsDone_) return;
+  statsDone_ = true;
+  SendAnalytics("WallCrashTest FINISHED");
+  StoreBestIfGreater("CrashTestWallMaxSpeed", Whole(speed));
+  engine::Time::SetTimeScale(1.f);
+  Debug::Log(GeneralFloat(dummyPosition) + " " + GeneralFloat(wallPos));
+  dist_ = dummyPosition - wallPos;
+  Debug::Log(GeneralFloat(speed));
+  FakeStats stats = DrawFakeStats(speed);
+  // Halves go to the even neighbour, as the panel's figures always have.
+  auto even = [](float v) { return std::nearbyint(v); };
+  if (CrashTestUIController::Instance) {
+    CrashTestUIController::Instance->ShowRoundStat(even(speed), even(stats.deformation), even(dist_),
+                                                   even(stats.survival));
+  }
+}
+
+void CrashTestGameController::Restart() { LoadLevel(std::nullopt); }
+void CrashTestGameController::Quit2Garage() { LoadLevel("garage 1"); }
+void CrashTestGameController::Quit2Menu() { LoadLevel("garage"); }
+
+void CrashTestUIController::Awake() {
+  Instance = this;
+  SetActive(roundEndPanel, false);
+}
+
+void CrashTestUIController::Start() {
+  ResetStars(EndStars, emptyStar);
+  ResetStars(Stars, emptyStar);
+  int best = ReadBestInt("CrashTestWallMaxSpeed");
+  Debug::Log(std::to_string(best / 66));
+  FillStars(Stars, StarsFor(static_cast<float>(best), 66), fullStar);
+  if (startRecord) startRecord->SetText(std::to_string(best) + "/200 km/h");
+}
+
+void CrashTestUIController::ShowRoundStat(float speed, float deformation, float, float survival) {
+  StartCoroutine(ShowDelayedAd());
+  int r = Whole(speed);
+  if (GameEndPanel* panel = GameEndPanel::Current()) {
+    panel->SetStars(StarsFor(static_cast<float>(r), 70));
+    panel->PrintCurrentAndBestResult(r, ReadBestInt("CrashTestWallMaxSpeed"), 200, "km/h");
+  }
+  Append(CrashSpeedString.get(), std::to_string(r) + "km/h");
+  Append(CarDeformString.get(), std::to_string(Whole(deformation)) + "%");
+  Append(ChanceToSurviveString.get(), std::to_string(Whole(survival)) + "%");
+  ShowEndPanel(roundEndPanel.get());
+  CountFinishedLevel();
+}
+
+engine::Routine CrashTestUIController::ShowDelayedAd() {
+  co_await engine::WaitForSeconds{1.f};
+  SetActive(rateUsPanel, true);
+}
+
+void impactBehaviour::Start() {
+  if (findCarManeken) {
+    if (auto d = findCarManeken(gameObject())) {
+      driver = d->seated;
+      ejectedDriver = d->ragdoll;
+      ejectedHips = d->hips;
+    }
+  }
+  if (engine::GameObject* gc = engine::GameObject::FindWithTag("GameController")) {
+    if (auto* c = gc->GetComponent<CrashTestGameController>()) GameController = c;
+  }
+}
+
+void impactBehaviour::Update() {
+  if (engine::Input::GetKeyDown(engine::KeyCode::Space)) EjectDriver();
+}
+
+void impactBehaviour::OnTriggerEnter(engine::Collider*) {
+  if (check_) return;
+  check_ = true;
+  auto* car = GetComponent<CarPhysicsController>();
+  if (CrashTestGameController::Instance && car) CrashTestGameController::Instance->speed = car->speed;
+}
+
+void impactBehaviour::OnCollisionEnter(const engine::Collision& c) {
+  if (firstCollision_ || !c.gameObject || !c.gameObject->CompareTag("wall")) return;
+  firstCollision_ = true;
+  EjectDriver();
+}
+
+void impactBehaviour::EjectDriver() {
+  engine::Time::SetTimeScale(0.4f);
+  CrashTestGameController* gc = GameController ? GameController.get() : CrashTestGameController::Instance.get();
+  if (gc) {
+    SetActive(gc->controls, false);
+    SetActive(gc->dashboard, false);
+    SetActive(gc->rangeSlider, false);
+    SetActive(gc->pauseBtn, false);
+  }
+  auto* car = GetComponent<CarPhysicsController>();
+  // A car without a dummy: the cameras take the car itself, so the run still ends.
+  engine::Transform* focus = ejectedHips ? ejectedHips->transform() : transform();
+  if (engine::CarCamera* cam = FindCarCamera()) {
+    cam->ChangeCamera(engine::CarCamera::CameraMode::TOP);
+    cam->gameObject()->SetActive(false);
+    if (CamFol) {
+      CamFol->gameObject()->SetActive(true);
+      CamFol->target = focus;
+    }
+  }
+  SetActive(driver, false);
+  if (ejectedDriver) {
+    ejectedDriver->SetActive(true);
+    ejectedDriver->transform()->SetParent(nullptr, true);
+    engine::Vector3 p = ejectedDriver->transform()->position();
+    ejectedDriver->transform()->SetPosition({p.x, p.y, p.z + 5.f});
+  }
+  if (ejectedHips) {
+    engine::Vector3 f = transform()->forward();
+    f = f.magnitude() > 1e-5f ? f.normalized() : engine::Vector3::zero;
+    float s = car ? car->speed : 0.f;
+    ejectedHips->SetVelocity(engine::Vector3{f.x, f.y + 0.7f, f.z} * s * force_mult);
+  }
+  if (CamSlide::Instance) CamSlide::Instance->StartSlide(focus);
+}

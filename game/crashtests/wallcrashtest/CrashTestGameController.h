@@ -1,0 +1,101 @@
+#pragma once
+// The wall crash test: a speed gate, then the wall; the dummy's throw and the end camera's arrival
+// end the run. The controller keeps the run, its interface half fills the screens, and
+// impactBehaviour on the car measures the speed and throws the dummy out.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+#include "game/crashtests/ui/CameraSlides.h"
+#include "game/crashtests/ui/CarContainer.h"
+
+class CrashTestGameController : public engine::Component {
+ public:
+  engine::Ref<CarContainer> carContainer;
+  static inline engine::Ref<CrashTestGameController> Instance;
+  float speed = 0.f;
+  float wallPos = 0.f;
+  engine::Ref<engine::GameObject> dashboard, controls, pauseBtn, rangeSlider;
+  engine::Ref<engine::Transform> CamTransform;
+  engine::Ref<CameraFollow> cameraFollow;
+
+  void BeginCountDown();
+  // Only the first call of a level counts.
+  void ImpactStats(float dummyPosition);
+  void Restart();
+  void Quit2Garage();
+  void Quit2Menu();
+
+  void Awake() override { Instance = this; }
+  void Start() override;
+  void OnDestroy() override;
+  std::string_view TypeName() const override { return "CrashTestGameController"; }
+
+ private:
+  void SetUpCars();
+  engine::Routine AfterCountdown();
+  float dist_ = 0.f;
+  bool statsDone_ = false;
+};
+
+class CrashTestUIController : public engine::Component {
+ public:
+  static inline engine::Ref<CrashTestUIController> Instance;
+  engine::Ref<engine::GameObject> roundEndPanel, rateUsPanel;
+  engine::Ref<engine::Text> roundEndText, Itog, startRecord;
+  engine::Ref<engine::Text> CrashSpeedString, CarDeformString, ChanceToSurviveString, CurrResult;
+  std::shared_ptr<const engine::Sprite> emptyStar, fullStar;
+  std::vector<engine::Ref<engine::Image>> Stars, EndStars;
+
+  void ShowRoundStat(float speed, float deformation, float flightDistance, float survival);
+
+  void Awake() override;
+  void Start() override;
+  std::string_view TypeName() const override { return "CrashTestUIController"; }
+
+ private:
+  engine::Routine ShowDelayedAd();
+};
+
+// Put on the player's car at start: the speed gate, the first wall contact and the dummy's throw.
+class impactBehaviour : public engine::Component {
+ public:
+  // The dummies a car carries: the seated one and the ragdoll with its hips.
+  struct Dummies {
+    engine::GameObject* seated = nullptr;
+    engine::GameObject* ragdoll = nullptr;
+    engine::Rigidbody* hips = nullptr;
+  };
+  // Finds the car's dummies (set by the dummy's code; none leaves the car without them).
+  static inline std::function<std::optional<Dummies>(engine::GameObject* car)> findCarManeken;
+
+  engine::Ref<engine::GameObject> driver;
+  engine::Ref<engine::GameObject> ejectedDriver;
+  engine::Ref<engine::Rigidbody> ejectedHips;
+  float force_mult = 0.5f;
+  engine::Ref<engine::Transform> impactCamPivot;
+  engine::Ref<CrashTestGameController> GameController;
+  engine::Ref<CameraFollow> CamFol;
+
+  void EjectDriver();
+  bool ejected() const { return firstCollision_; }
+
+  void Start() override;
+  void Update() override;
+  void OnCollisionEnter(const engine::Collision& c) override;
+  void OnTriggerEnter(engine::Collider* other) override;
+  std::string_view TypeName() const override { return "impactBehaviour"; }
+
+ private:
+  bool firstCollision_ = false;
+  bool check_ = false;
+};

@@ -1,0 +1,326 @@
+#include "scenes/crashtests/CrashTestKit.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/fracture/Fracture.h"
+#include "engine/media/Camera.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/vehicle/CarCamera.h"
+#include "game/appflow/sceneloader/SceneLoader.h"
+#include "game/crashtests/levelselectpanel/levelSelect.h"
+#include "game/crashtests/ui/CameraSlides.h"
+#include "game/crashtests/ui/CarContainer.h"
+#include "game/crashtests/ui/GameEndPanel.h"
+#include "game/crashtests/ui/LevelCanvasController.h"
+#include "game/crashtests/ui/RateUsLevelEndCheck.h"
+#include "game/vehicle/CarPhysicsController.h"
+#include "scenes/cars/DamageCar.h"
+
+using engine::GameObject;
+using engine::Vector2;
+using engine::Vector3;
+
+namespace scenes::crashtests {
+
+namespace {
+constexpr float kEndCameraBack = 30.f;  // how far behind the start line the end camera waits
+constexpr float kEndCameraHeight = 6.f;
+constexpr float kSlideSpeed = 40.f;
+constexpr int kSelectorPositions = 9;  // eight tests and one "under construction" place
+}  // namespace
+
+GameObject* Ground() {
+  GameObject* g = Block("Ground", {0, -0.5f, kTrackLength / 2 - 100.f}, {kTrackWidth, 1.f, kTrackLength}, "Plane");
+  return g;
+}
+
+GameObject* Block(const std::string& name, Vector3 center, Vector3 size, const std::string& tag) {
+  GameObject* g = GameObject::Create(name);
+  g->SetTag(tag);
+  g->transform()->SetPosition(center);
+  g->AddComponent<engine::BoxCollider>()->SetSize(size);
+  return g;
+}
+
+GameObject* TriggerBox(const std::string& name, Vector3 center, Vector3 size) {
+  GameObject* g = Block(name, center, size);
+  g->GetComponent<engine::BoxCollider>()->SetIsTrigger(true);
+  return g;
+}
+
+GameObject* Ramp(const std::string& name, float startZ, float length, float height) {
+  float slope = std::atan2(height, length);
+  float along = std::sqrt(length * length + height * height);
+  constexpr float kThickness = 1.f;
+  GameObject* g = GameObject::Create(name);
+  // Rotated about x so that its top face rises toward +z; centred so the top starts at ground level.
+  Vector3 up{0, std::cos(slope), -std::sin(slope)};
+  Vector3 center = Vector3{0, height / 2, startZ + length / 2} - up * (kThickness / 2);
+  g->transform()->SetPositionAndRotation(center, engine::Quaternion::Euler(-slope * 57.29578f, 0, 0));
+  g->AddComponent<engine::BoxCollider>()->SetSize({12.f, kThickness, along});
+  return g;
+}
+
+GameObject* BreakableWall(const std::string& name, Vector3 center, Vector3 size, engine::Transform* piecesParent,
+                          float threshold, bool sensor) {
+  GameObject* g = Block(name, center, size, "wall");
+  auto* f = g->AddComponent<engine::Fracture>();
+  f->breakThreshold = threshold;
+  f->piecesParent = piecesParent;
+  f->piecesMass = 60.f;
+  f->absorbedSpeed = 0.06f;
+  if (sensor) {
+    GameObject* s = GameObject::Create("Sensor", g->transform());
+    s->transform()->SetLocalPosition({0, 0, -size.z / 2 - 1.5f});
+    auto* box = s->AddComponent<engine::BoxCollider>();
+    box->SetSize({size.x, size.y, 2.f});
+    box->SetIsTrigger(true);
+    s->AddComponent<engine::FractureSensor>();
+  }
+  return g;
+}
+
+CarPhysicsController* Car(const std::string& name, Vector3 at, float yaw, bool player) {
+  GameObject* root = GameObject::Create(name);
+  root->transform()->SetPositionAndRotation(at, engine::Quaternion::Euler(0, yaw, 0));
+  cars::CarOptions o;
+  o.tag = player ? "Player" : "AI";
+  o.withPlayerScript = player;
+  CarPhysicsController* ctrl = nullptr;
+  cars::BuildCar(*root, o, [&ctrl](GameObject& car) -> engine::CarController* {
+    ctrl = car.AddComponent<CarPhysicsController>();
+    return ctrl;
+  });
+  if (player && ctrl) {
+    ctrl->permanentGas = true;
+    root->GetComponent<engine::Rigidbody>()->SetIsKinematic(true);  // stands until the start
+  }
+  return ctrl;
+}
+
+Cameras MakeCameras(CarPhysicsController* car) {
+  Cameras c;
+  GameObject* carCam = GameObject::Create("CarCamera");
+  carCam->SetTag("MainCamera");
+  carCam->AddComponent<engine::Camera>();
+  c.carCamera = carCam->AddComponent<engine::CarCamera>();
+  c.carCamera->SetTarget(car);
+  GameObject* end = GameObject::Create("EndCamera");
+  Vector3 start = car ? car->transform()->position() : Vector3::zero;
+  end->transform()->SetPosition({start.x + 8.f, kEndCameraHeight, start.z - kEndCameraBack});
+  end->AddComponent<engine::Camera>()->depth = 1.f;
+  c.camSlide = end->AddComponent<CamSlide>();
+  c.camSlide->SlideSpeed = kSlideSpeed;
+  c.follow = end->AddComponent<CameraFollow>();
+  c.endCamera = end;
+  return c;
+}
+
+void LoaderAndContainer(CarPhysicsController* car) {
+  GameObject::Create("SceneLoader")->AddComponent<SceneLoader>();
+  GameObject* holder = GameObject::Create("CarContainer");
+  if (car) holder->transform()->SetPosition(car->transform()->position());
+  holder->AddComponent<CarContainer>()->currCarControllerV3 = car;
+}
+
+const Sprites& StarSprites() {
+  static Sprites s;
+  return s;
+}
+
+engine::Text* AddLabel(GameObject* parent, const std::string& name, Vector2 at, const std::string& text) {
+  GameObject* g = engine::CreateUiObject(name, parent->transform());
+  engine::RectOf(g)->SetAnchoredPosition(at);
+  engine::RectOf(g)->SetSizeDelta({500, 60});
+  auto* t = g->AddComponent<engine::Text>();
+  t->raycastTarget = false;
+  t->SetText(text);
+  return t;
+}
+
+GameObject* AddButton(GameObject* parent, const std::string& name, Vector2 at, std::function<void()> onClick) {
+  GameObject* g = engine::CreateUiObject(name, parent->transform());
+  engine::RectOf(g)->SetAnchoredPosition(at);
+  engine::RectOf(g)->SetSizeDelta({200, 60});
+  g->AddComponent<engine::Image>();
+  auto* b = g->AddComponent<engine::Button>();
+  if (onClick) b->onClick.AddListener(std::move(onClick));
+  return g;
+}
+
+namespace {
+
+GameObject* Panel(GameObject* parent, const std::string& name, bool active) {
+  GameObject* g = engine::CreateUiObject(name, parent->transform());
+  engine::RectOf(g)->SetSizeDelta({1920, 1080});
+  g->SetActive(active);
+  return g;
+}
+
+std::vector<engine::Ref<engine::Image>> StarRow(GameObject* parent, const std::string& prefix, float y) {
+  std::vector<engine::Ref<engine::Image>> out;
+  for (int i = 0; i < 3; ++i) {
+    GameObject* g = engine::CreateUiObject(prefix + std::to_string(i), parent->transform());
+    engine::RectOf(g)->SetAnchoredPosition({-120.f + 120.f * i, y});
+    engine::RectOf(g)->SetSizeDelta({80, 80});
+    auto* img = g->AddComponent<engine::Image>();
+    img->raycastTarget = false;
+    img->sprite = StarSprites().emptyStar;
+    out.emplace_back(img);
+  }
+  return out;
+}
+
+void BuildLevelSelect(GameObject* panel) {
+  auto* sel = panel->AddComponent<levelSelect>();
+  sel->fullStar = StarSprites().fullStar;
+  sel->emptyStar = StarSprites().emptyStar;
+  sel->_select = engine::Sprite::Create("SelectButton");
+  sel->_watchAd = engine::Sprite::Create("WatchAdButton");
+  for (int i = 0; i < kSelectorPositions; ++i) sel->LevelImages.push_back(engine::Sprite::Create("Level" + std::to_string(i)));
+  sel->Name = AddLabel(panel, "Name", {0, 400}, "");
+  sel->Description = AddLabel(panel, "Description", {0, 340}, "");
+  sel->LevelNumberText = AddLabel(panel, "LevelNumber", {0, 460}, "");
+  sel->starsGlobalProgress = AddLabel(panel, "GlobalProgress", {600, 460}, "");
+  GameObject* picture = engine::CreateUiObject("Picture", panel->transform());
+  engine::RectOf(picture)->SetSizeDelta({400, 220});
+  engine::RectOf(picture)->SetAnchoredPosition({0, 150});
+  sel->level_image = picture->AddComponent<engine::Image>();
+  sel->level_image->raycastTarget = false;
+  GameObject* progress = engine::CreateUiObject("ProgressThings", panel->transform());
+  sel->progressThings = progress;
+  sel->Progress = AddLabel(progress, "Progress", {0, 0}, "");
+  sel->Stars = StarRow(progress, "Star", -80);
+  sel->starsRating = AddLabel(progress, "Rating", {0, -150}, "");
+  GameObject* lock = engine::CreateUiObject("Lock", panel->transform());
+  sel->IconblockObj = lock;
+  sel->starsReqiuredCountText = AddLabel(lock, "StarsRequired", {0, -20}, "");
+  GameObject* warning = engine::CreateUiObject("AdsWarning", panel->transform());
+  sel->AdsWarning = warning;
+  AddLabel(warning, "Notice", {0, -60}, "collect more stars to open this test");
+  levelSelect* raw = sel;
+  sel->previous = AddButton(panel, "Previous", {-600, 150}, [raw] { raw->PreviousLevel(); })->GetComponent<engine::Button>();
+  sel->next = AddButton(panel, "Next", {600, 150}, [raw] { raw->NextLevel(); })->GetComponent<engine::Button>();
+  GameObject* select = AddButton(panel, "Select", {0, -300}, [raw] { raw->LoadLevel(); });
+  sel->SelectButtonImage = select->GetComponent<engine::Image>();
+  GameObject* sliderGo = engine::CreateUiObject("Slider", panel->transform());
+  engine::RectOf(sliderGo)->SetAnchoredPosition({0, -400});
+  engine::RectOf(sliderGo)->SetSizeDelta({600, 20});
+  sel->slider = sliderGo->AddComponent<engine::Slider>();
+  sel->slider->SetInteractable(false);
+  GameObject* block = Panel(panel, "BlockAdPanel", false);
+  auto* bap = block->AddComponent<BlockAdPanel>();
+  bap->blockAdPanelContent = AddLabel(block, "Content", {0, 0}, "watch a video to open the test")->gameObject();
+  bap->noInternetPanel = AddLabel(block, "NoInternet", {0, 0}, "no internet connection")->gameObject();
+  bap->noInternetPanel->SetActive(false);
+  BlockAdPanel* rawBap = bap;
+  AddButton(block, "Watch", {0, -200}, [rawBap] { rawBap->OpenLvlWithRewardedAd(); });
+  sel->AdBlockPanel = block;
+  AddButton(panel, "Close", {800, 460}, [panel] { panel->SetActive(false); });
+}
+
+}  // namespace
+
+LevelCanvas MakeLevelCanvas() {
+  LevelCanvas c;
+  GameObject* canvas = engine::CreateUiObject("Canvas");
+  canvas->SetTag("canvas");
+  canvas->AddComponent<engine::Canvas>();
+  canvas->AddComponent<engine::CanvasScaler>();
+  engine::RectOf(canvas)->SetSizeDelta({1920, 1080});
+  c.canvas = canvas;
+  GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+  const Sprites& s = StarSprites();
+  (void)s;
+
+  c.startScreen = Panel(canvas, "StartScreen", true);
+  c.startRecord = AddLabel(c.startScreen, "Record", {0, 300}, "");
+  c.stars = StarRow(c.startScreen, "Star", 200);
+  c.startButton = AddButton(c.startScreen, "StartButton", {0, -300}, nullptr)->GetComponent<engine::Button>();
+  GameObject* startScreen = c.startScreen;
+  c.startButton->onClick.AddListener([startScreen] { startScreen->SetActive(false); });
+
+  c.dashboard = Panel(canvas, "Dashboard", false);
+  GameObject* speed = AddLabel(c.dashboard, "Speed", {800, -450}, "000")->gameObject();
+  auto* meter = speed->AddComponent<Speedometer>();
+  meter->speedText = speed->GetComponent<engine::Text>();
+  c.controls = Panel(canvas, "Controls", false);
+  c.rangeSlider = engine::CreateUiObject("RangeSlider", canvas->transform());
+  engine::RectOf(c.rangeSlider)->SetAnchoredPosition({0, 480});
+  engine::RectOf(c.rangeSlider)->SetSizeDelta({800, 20});
+  c.rangeSlider->AddComponent<engine::Slider>()->SetInteractable(false);
+  c.rangeSlider->SetActive(false);
+  c.missionBack = AddButton(canvas, "MissionBack", {-850, 480}, nullptr);
+
+  // Pause holds the game; the resume waits three real seconds before the game runs again.
+  c.pausePanel = Panel(canvas, "PausePanel", false);
+  c.pauseBtn = AddButton(canvas, "PauseButton", {850, 480}, nullptr);
+  c.pauseBtn->SetActive(false);
+  auto* pause = c.pauseBtn->AddComponent<PauseButton>();
+  pause->DriveThings = {engine::Ref<GameObject>(c.controls)};
+  PauseButton* rawPause = pause;
+  GameObject* pausePanel = c.pausePanel;
+  GameObject* pauseBtn = c.pauseBtn;
+  c.pauseBtn->GetComponent<engine::Button>()->onClick.AddListener([rawPause, pausePanel, pauseBtn] {
+    rawPause->Pause();
+    pausePanel->SetActive(true);
+    pauseBtn->SetActive(false);
+  });
+  AddButton(c.pausePanel, "Resume", {0, 0}, [rawPause, pausePanel, pauseBtn] {
+    rawPause->UnPause();
+    pausePanel->SetActive(false);
+    pauseBtn->SetActive(true);
+  });
+
+  c.endPanel = Panel(canvas, "EndPanel", true);
+  auto* anim = c.endPanel->AddComponent<engine::Animator>();
+  auto ctrl = std::make_shared<engine::AnimatorController>("EndPanel");
+  ctrl->AddParameter("gameEnd", engine::AnimatorParameterType::Trigger);
+  anim->runtimeAnimatorController = ctrl;
+  auto* panel = c.endPanel->AddComponent<GameEndPanel>();
+  panel->emptyStar = StarSprites().emptyStar;
+  panel->fullStar = StarSprites().fullStar;
+  panel->StarsResultText = AddLabel(c.endPanel, "Rating", {0, 380}, "");
+  panel->CurrAndBestResultText = AddLabel(c.endPanel, "Result", {0, 300}, "");
+  c.endStars = StarRow(c.endPanel, "EndStar", 200);
+  panel->StarsImages = c.endStars;
+  c.crashSpeed = AddLabel(c.endPanel, "CrashSpeed", {0, 100}, "crash speed: ");
+  c.deformation = AddLabel(c.endPanel, "Deformation", {0, 40}, "car deformation: ");
+  c.survival = AddLabel(c.endPanel, "Survival", {0, -20}, "chance to survive: ");
+  c.restart = AddButton(c.endPanel, "Restart", {-450, -300}, nullptr)->GetComponent<engine::Button>();
+  c.garage = AddButton(c.endPanel, "Garage", {-150, -300}, nullptr)->GetComponent<engine::Button>();
+  c.menu = AddButton(c.endPanel, "Menu", {150, -300}, nullptr)->GetComponent<engine::Button>();
+  c.nextTest = AddButton(c.endPanel, "NextTest", {450, -300}, nullptr)->GetComponent<engine::Button>();
+
+  c.rateUs = Panel(canvas, "RateUs", false);
+  c.rateUs->AddComponent<RateUsLevelEndCheck>();
+  AddLabel(c.rateUs, "Question", {0, 0}, "do you like the game?");
+  GameObject* rateUs = c.rateUs;
+  AddButton(c.rateUs, "Later", {0, -120}, [rateUs] { rateUs->SetActive(false); });
+
+  c.levelSelect = Panel(canvas, "LevelSelect", false);
+  BuildLevelSelect(c.levelSelect);
+  GameObject* selector = c.levelSelect;
+  AddButton(c.startScreen, "Levels", {-600, -300}, [selector] { selector->SetActive(true); });
+  levelSelect* sel = c.levelSelect->GetComponent<levelSelect>();
+  c.nextTest->onClick.AddListener([sel] { sel->PlayNext(); });
+  return c;
+}
+
+void RegisterPlaceholder(const std::string& name) {
+  engine::SceneManager::Register(name, [name](engine::Scene&) {
+    engine::Debug::Log("[" + name + "] placeholder scene: the garage is not built yet");
+    GameObject::Create("SceneLoader")->AddComponent<SceneLoader>();
+  });
+}
+
+}  // namespace scenes::crashtests

@@ -1,0 +1,102 @@
+#pragma once
+// Builders shared by the crash-test scenes: track, walls, triggers, the player's car, cameras and
+// the level canvas with its start screen, end panel, rate-us panel and level select.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/math/Math.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/vehicle/CarCamera.h"
+#include "engine/vehicle/CarController.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+
+class CarPhysicsController;
+class CameraFollow;
+class CamSlide;
+
+namespace engine {
+class CarCamera;
+}
+
+namespace scenes::crashtests {
+
+// The player's car and its twins are this model.
+inline constexpr const char* kCarModel = "Sedan";
+inline constexpr float kTrackWidth = 40.f;
+inline constexpr float kTrackLength = 1400.f;
+
+engine::GameObject* Ground();
+engine::GameObject* Block(const std::string& name, engine::Vector3 center, engine::Vector3 size,
+                          const std::string& tag = "Untagged");
+engine::GameObject* TriggerBox(const std::string& name, engine::Vector3 center, engine::Vector3 size);
+// A ramp rising toward +z: its lower edge at `startZ`, `length` long, raising by `height`.
+engine::GameObject* Ramp(const std::string& name, float startZ, float length, float height);
+// A breakable wall; pieces gather under `piecesParent`.
+engine::GameObject* BreakableWall(const std::string& name, engine::Vector3 center, engine::Vector3 size,
+                                  engine::Transform* piecesParent, float threshold, bool sensor);
+
+// A car of the shared model; `player` cars stand kinematic until the start and hold full throttle.
+CarPhysicsController* Car(const std::string& name, engine::Vector3 at, float yaw, bool player);
+
+struct Cameras {
+  engine::CarCamera* carCamera = nullptr;
+  engine::GameObject* endCamera = nullptr;
+  CamSlide* camSlide = nullptr;
+  CameraFollow* follow = nullptr;
+};
+// The car camera on the player's car and an end camera behind the start line.
+Cameras MakeCameras(CarPhysicsController* car);
+
+// The persistent loader (its copy in a reloaded scene removes itself) and the car container.
+void LoaderAndContainer(CarPhysicsController* car);
+
+struct Sprites {
+  std::shared_ptr<const engine::Sprite> emptyStar = engine::Sprite::Create("StarEmpty");
+  std::shared_ptr<const engine::Sprite> fullStar = engine::Sprite::Create("StarFull");
+};
+const Sprites& StarSprites();
+
+// Everything on the level canvas the tests name. Paths: "Canvas/StartScreen/StartButton",
+// "Canvas/EndPanel/Result", "Canvas/EndPanel/Restart", "Canvas/PauseButton" ...
+struct LevelCanvas {
+  engine::GameObject* canvas = nullptr;
+  engine::GameObject* startScreen = nullptr;
+  engine::Button* startButton = nullptr;
+  engine::Text* startRecord = nullptr;
+  std::vector<engine::Ref<engine::Image>> stars;
+  engine::GameObject* dashboard = nullptr;
+  engine::GameObject* controls = nullptr;
+  engine::GameObject* pauseBtn = nullptr;
+  engine::GameObject* pausePanel = nullptr;
+  engine::GameObject* rangeSlider = nullptr;
+  engine::GameObject* missionBack = nullptr;
+  engine::GameObject* endPanel = nullptr;
+  std::vector<engine::Ref<engine::Image>> endStars;
+  engine::Text* crashSpeed = nullptr;
+  engine::Text* deformation = nullptr;
+  engine::Text* survival = nullptr;
+  engine::Button* restart = nullptr;
+  engine::Button* garage = nullptr;
+  engine::Button* menu = nullptr;
+  engine::Button* nextTest = nullptr;
+  engine::GameObject* rateUs = nullptr;
+  engine::GameObject* levelSelect = nullptr;
+};
+LevelCanvas MakeLevelCanvas();
+
+engine::GameObject* AddButton(engine::GameObject* parent, const std::string& name, engine::Vector2 at,
+                              std::function<void()> onClick);
+engine::Text* AddLabel(engine::GameObject* parent, const std::string& name, engine::Vector2 at,
+                       const std::string& text);
+
+// Registers a stand-in for a scene another part of the game builds; it says so in the log.
+void RegisterPlaceholder(const std::string& name);
+
+}  // namespace scenes::crashtests

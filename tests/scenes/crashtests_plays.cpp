@@ -1,0 +1,131 @@
+// Each crash test played end to end from its scene: start button, full throttle, impact, end panel.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/KeyValueStore.h"
+#include "engine/core/Loop.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/services/AnalyticsSdk.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTest.h"
+#include "game/crashtests/glasscrashtest/glassWallGameController.h"
+#include "game/crashtests/headoncar/HeadOnCarCrashTestGameController.h"
+#include "game/crashtests/secondcrashtest/ManyWallsCTGameController.h"
+#include "game/crashtests/ui/CrashTestLevelController.h"
+#include "game/crashtests/ui/CrashTestRules.h"
+#include "game/crashtests/wallcrashtest/CrashTestGameController.h"
+#include "scenes/AllScenes.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+using engine::GameObject;
+
+struct Play {
+  const char* scene;
+  const char* bestKey;
+  bool intBest;
+  int starStep;
+  int maxShown;
+  const char* unit;
+  const char* analyticsFinished;
+};
+
+const Play kPlays[] = {
+    {"WallCrashTest", "CrashTestWallMaxSpeed", true, 70, 200, "km/h", "WallCrashTest FINISHED"},
+    {"ManyWallsCrashTest", "WallsCrashed", true, 4, 13, "walls", "ManyWallsCrashTest FINISHED"},
+    {"GlassWallCrashTest", "JumpSpeed", false, 50, 150, "km/h", "GlassWallsCrashTest FINISHED"},
+    {"HeadOnCarCrashTest", "HeadOnCarCrashSpeed", false, 50, 150, "km/h", "HeadOnCarCrashTest FINISHED"},
+    {"RampCrashTest", "RampImpactSpeed", false, 70, 210, "km/h", "RampCrashTest FINISHED"},
+    {"SideImpactCrashTest", "SideImpactSpeed", false, 70, 210, "km/h", "SideImpactCrashTest FINISHED"},
+    {"HeadOnCrashTest", "HeadOnCrashSpeed", false, 70, 210, "km/h", "HeadOnWallCrashTest FINISHED"},
+    {"SideImpact2CarsCrashTest", "SideImpact2CarsCrashSpeed", false, 70, 210, "km/h",
+     "SideImpact2CarsCrashTest FINISHED"},
+};
+
+// The run's result as the test measured it: speed in km/h, or walls for the many-walls test.
+float MeasuredResult(const std::string& scene) {
+  if (scene == "WallCrashTest") return CrashTestGameController::Instance->speed;
+  if (scene == "ManyWallsCrashTest") return static_cast<float>(ManyWallsCTGameController::Instance->CrashedWallsCount);
+  if (scene == "GlassWallCrashTest") return glassWallGameController::Instance->jumpSpeed;
+  if (scene == "HeadOnCarCrashTest") return HeadOnCarCrashTestGameController::Instance->crashSpeed();
+  if (scene == "RampCrashTest") return RampCrashTestGameController::Instance->jumpSpeed;
+  if (scene == "SideImpactCrashTest") return SideImpactGameController::Instance->jumpSpeed;
+  if (scene == "HeadOnCrashTest") return HeadOnWallCrashTestGameController::Instance->jumpSpeed;
+  return SideImpact2CarsGameController::Instance->jumpSpeed;
+}
+
+std::string TextAt(const char* path) {
+  GameObject* g = GameObject::Find(path);
+  auto* t = g ? g->GetComponent<engine::Text>() : nullptr;
+  return t ? t->text() : std::string("<missing ") + path + ">";
+}
+
+int FullEndStars() {
+  int n = 0;
+  for (int i = 0; i < 3; ++i) {
+    GameObject* g = GameObject::Find("Canvas/EndPanel/EndStar" + std::to_string(i));
+    if (g && g->GetComponent<engine::Image>()->spriteName() == "StarFull") ++n;
+  }
+  return n;
+}
+
+bool EndPanelShown() {
+  GameObject* g = GameObject::Find("Canvas/EndPanel");
+  return g && g->activeInHierarchy() && GameObject::Find("Canvas/EndPanel/Result") &&
+         TextAt("Canvas/EndPanel/Result").rfind("result: ", 0) == 0;
+}
+
+class CrashTestPlays : public engine::test::EngineTest, public ::testing::WithParamInterface<Play> {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    scenes::RegisterAll();
+    engine::AnalyticsSdk::ResetForTests();
+  }
+  // Loads the scene and presses start once its screen stands.
+  void StartRun(const char* scene) {
+    ASSERT_TRUE(engine::SceneManager::LoadScene(scene));
+    Frames(30);
+    ASSERT_EQ(engine::SceneManager::GetActiveScene().name(), scene);
+    ASSERT_TRUE(engine::UiTest::Click("Canvas/StartScreen/StartButton"));
+  }
+};
+
+TEST_P(CrashTestPlays, ReachesTheTargetAndRatesTheImpactOnTheEndPanel) {
+  const Play& p = GetParam();
+  StartRun(p.scene);
+  ASSERT_TRUE(engine::Loop::RunUntil(EndPanelShown, 120.f)) << "no end panel in " << p.scene;
+  Frames(2);
+
+  float result = MeasuredResult(p.scene);
+  int whole = crashtests::Whole(result);
+  if (std::string(p.scene) == "WallCrashTest") whole = static_cast<int>(std::nearbyint(result));
+  EXPECT_GT(result, 0.f) << "the car never reached its target";
+  int best = p.intBest ? engine::PlayerPrefs::GetInt(p.bestKey) : crashtests::Whole(engine::PlayerPrefs::GetFloat(p.bestKey));
+  // A fresh store: the run is the best.
+  EXPECT_EQ(best, crashtests::Whole(result));
+  std::string max = std::to_string(p.maxShown) + p.unit;
+  EXPECT_EQ(TextAt("Canvas/EndPanel/Result"),
+            "result: " + std::to_string(whole) + "/" + max + "\nbest: " + std::to_string(best) + "/" + max);
+  int stars = crashtests::StarsFor(static_cast<float>(whole), p.starStep);
+  EXPECT_EQ(FullEndStars(), stars);
+  const char* words[] = {"not successfull", "poor", "good", "excellent"};
+  EXPECT_EQ(TextAt("Canvas/EndPanel/Rating"), words[stars]);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("SessionLevelsCompleted"), 1);
+  if (std::string(p.scene) != "ManyWallsCrashTest") {
+    EXPECT_EQ(TextAt("Canvas/EndPanel/CrashSpeed"), "crash speed: " + std::to_string(whole) + "km/h");
+  }
+  auto names = engine::AnalyticsSdk::LoggedNames();
+  EXPECT_NE(std::find(names.begin(), names.end(), p.analyticsFinished), names.end());
+  EXPECT_EQ(engine::Time::timeScale(), 1.f);
+}
+
+INSTANTIATE_TEST_SUITE_P(EightTests, CrashTestPlays, ::testing::ValuesIn(kPlays),
+                         [](const ::testing::TestParamInfo<Play>& i) { return std::string(i.param.scene); });
+
+}  // namespace
