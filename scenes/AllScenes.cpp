@@ -2,7 +2,10 @@
 
 #include "engine/core/Loop.h"
 #include "game/foundation/utils/Dispatcher.h"
+#include "engine/ui/UiScriptCommands.h"
+#include "scenes/cars/DamageCar.h"
 #include "scenes/demo/DemoScene.h"
+#include "scenes/foundationdemo/FoundationDemoScene.h"
 
 namespace scenes {
 
@@ -11,7 +14,10 @@ void RegisterAll() {
   if (done) return;
   done = true;
   engine::Loop::AddStartupHook([] { Dispatcher::Initialize(); });
+  engine::RegisterUiScriptCommands();
+  cars::RegisterCarResources();
   demo::Register();
+  foundationdemo::Register();
 }
 
 const char* FirstScene() { return demo::kSceneName; }

@@ -1,5 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include "engine/core/RuntimeEpoch.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -92,7 +94,7 @@ class PhysicsWorld::WheelAction : public btActionInterface {
 
 PhysicsWorld& PhysicsWorld::Get() {
   if (!g_world) g_world = new PhysicsWorld();
-  if (!g_world->hooked_) g_world->Hook();
+  if (g_world->epoch_.Renewed()) g_world->Hook();
   return *g_world;
 }
 
@@ -124,14 +126,8 @@ void PhysicsWorld::Create() {
 }
 
 void PhysicsWorld::Hook() {
-  // The token dies with the loop's event (Loop::Reset), which tells us to hook again.
-  struct Token {
-    PhysicsWorld* w;
-    ~Token() { w->hooked_ = false; }
-  };
-  auto token = std::make_shared<Token>(Token{this});
-  hooked_ = true;
-  Loop::afterFixedUpdate().Add([token] { token->w->Step(Time::fixedDeltaTime()); });
+  // Each fresh runtime (after Loop::Reset) has its own hooks.
+  Loop::afterFixedUpdate().Add([this] { Step(Time::fixedDeltaTime()); });
 }
 
 void PhysicsWorld::ResetIfEmpty() {
@@ -310,6 +306,8 @@ void PhysicsWorld::Flush() {
   for (size_t i = 0; i < bodies_.size(); ++i) {
     if (bodies_[i]->dirty_) RebuildBody(bodies_[i]);
   }
+  // Parents before children: writing a parent's pose after its child's would drag the child along.
+  std::stable_sort(bodies_.begin(), bodies_.end(), [](Rigidbody* a, Rigidbody* b) { return a->depth_ < b->depth_; });
   for (size_t i = 0; i < joints_.size(); ++i) {
     if (joints_[i]->dirty_) BuildJoint(joints_[i]);
   }
@@ -376,6 +374,8 @@ void PhysicsWorld::RebuildBody(Rigidbody* b) {
   Quaternion rot = t->rotation();
   btTransform objTf = Pose(pos, rot);
   btTransform inv = objTf.inverse();
+  b->depth_ = 0;
+  for (Transform* p = t->parent(); p; p = p->parent()) ++b->depth_;
 
   std::erase_if(b->shapes_, [](Collider* c) { return !c->shape_; });
   // Centre of mass from the shapes (box volume weighted) unless set.

@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/vehicle/CarAIController.h"
 #include "engine/vehicle/CarCamera.h"
+#include "engine/vehicle/CarChassis.h"
 #include "engine/vehicle/CarCustomization.h"
 #include "engine/vehicle/CarSceneManager.h"
 #include "tests/engine/physics/PhysicsTestUtil.h"
@@ -26,7 +27,9 @@ class CarControllerTest : public EngineTest {
 
 TEST_F(CarControllerTest, SettlesOnItsWheels) {
   CarController* car = BuildCar("Car", {0, 0.4f, 0});
+  auto* rec = car->gameObject()->AddComponent<Recorder>();
   Seconds(2.f);
+  EXPECT_TRUE(rec->log.empty()) << "wheel contacts are not collisions";
   EXPECT_FALSE(car->airtimeNow);
   EXPECT_LT(car->speed, 1.5f);
   float y = car->transform()->position().y;
@@ -151,6 +154,10 @@ TEST_F(CarControllerTest, RegistryListsCarsAndCameraCyclesItsModes) {
 
 TEST_F(CarControllerTest, CustomizationHelpersChangeTheWheels) {
   CarController* car = BuildCar("Car", {0, 0.4f, 0});
+  auto* chassis = car->GetComponentInChildren<CarChassis>();
+  ASSERT_NE(chassis, nullptr);
+  EXPECT_EQ(chassis->car(), car);
+  EXPECT_EQ(chassis->carBody(), car->rigid.get());
   CarCustomization::SetFrontSuspensionsDistances(car, 0.3f);
   CarCustomization::SetRearCambers(car, -5.f);
   CarCustomization::SetRearSuspensionsSpringForce(car, 50000.f);
