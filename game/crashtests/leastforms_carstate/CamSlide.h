@@ -1,20 +1,18 @@
 #pragma once
 // The crash tests' end-camera slide toward the thrown dummy. Least form: remembers what it slides to.
+#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "game/foundation/utils/singletons/ComponentSingleton.h"
 
-class CamSlide : public Common::Utils::ComponentSingleton<CamSlide> {
+class CamSlide : public engine::Component {
  public:
-  CamSlide() { needUnparentSelf = false; }
+  static inline engine::Ref<CamSlide> Instance;
   engine::Ref<engine::Transform> slideTarget;
   int slides = 0;
   void StartSlide(engine::Transform* t) {
     slideTarget = t;
     ++slides;
   }
+  void Awake() override { Instance = this; }
   std::string_view TypeName() const override { return "CamSlide"; }
-
- protected:
-  void Init() override {}
 };

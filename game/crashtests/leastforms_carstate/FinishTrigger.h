@@ -1,15 +1,13 @@
 #pragma once
 // The crash tests' finish zone. Least form: its static instance and sliding camera.
+#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "game/crashtests/leastforms_carstate/FinishFollowingCamera.h"
-#include "game/foundation/utils/singletons/ComponentSingleton.h"
 
-class FinishTrigger : public Common::Utils::ComponentSingleton<FinishTrigger> {
+class FinishTrigger : public engine::Component {
  public:
-  FinishTrigger() { needUnparentSelf = false; }
+  static inline engine::Ref<FinishTrigger> Instance;
   engine::Ref<FinishFollowingCamera> _slidingCamera;
+  void Awake() override { Instance = this; }
   std::string_view TypeName() const override { return "FinishTrigger"; }
-
- protected:
-  void Init() override {}
 };

@@ -5,10 +5,7 @@
 #include "engine/vehicle/CarCamera.h"
 #include "engine/vehicle/CarController.h"
 #include "engine/vehicle/CarSceneManager.h"
-#include "game/crashtests/leastforms_carstate/CamSlide.h"
-#include "game/crashtests/leastforms_carstate/CameraFollow.h"
-#include "game/crashtests/leastforms_carstate/FallDetection.h"
-#include "game/crashtests/leastforms_carstate/FinishTrigger.h"
+#include "game/vehicle/dummy/CrashTestParts.h"
 #include "game/vehicle/dummy/CarManeken.h"
 #include "game/vehicle/dummy/DisableAfter.h"
 #include "game/vehicle/dummy/EjectableManeken.h"
@@ -84,7 +81,7 @@ void EjectableManeken::EjectDriver() {
   if (engine::CarCamera* cam = PackageCamera()) {
     cam->gameObject()->SetActive(false);
     // Crash-test levels have a finish zone; elsewhere there is no sliding camera to show.
-    if (FinishTrigger* finish = FinishTrigger::Instance()) {
+    if (FinishTrigger* finish = FinishTrigger::Instance.get()) {
       if (FinishFollowingCamera* sliding = finish->_slidingCamera.get()) {
         sliding->gameObject()->SetActive(true);
         if (ragdoll && ragdoll->hips) sliding->StartFollow(ragdoll->hips->transform());
@@ -138,5 +135,5 @@ void ejectManeken::EjectDriver() {
   if (auto* d = driver.get()) d->SetActive(false);
   Vector3 v = (maneken::ThrowDirection(transform()) + Vector3{0.f, 0.7f, 0.f}) * CarSpeed(this) * force_mult;
   maneken::Release(ragdoll, v, Vector3{0.f, 0.f, 5.f});
-  if (CamSlide* slide = CamSlide::Instance()) slide->StartSlide(hips);
+  if (CamSlide* slide = CamSlide::Instance.get()) slide->StartSlide(hips);
 }

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "game/appflow/leastforms_carstate/SceneLoader2.h"
-#include "game/modes/leastforms_carstate/CarContainer.h"
+#include "game/vehicle/dummy/CrashTestParts.h"
 #include "game/multiplayer/leastforms_carstate/MultiplayerDeathScreen.h"
 
 engine::Task<> ModeSpawnTemplates::SpawnObject(engine::Transform* parent) const {
@@ -45,7 +45,7 @@ engine::Task<> GameModeSetter::StartLoadProcess() {
 
 engine::Task<> GameModeSetter::AwaitCarSpawn() {
   for (;;) {
-    CarContainer* container = CarContainer::Instance();
+    CarContainer* container = CarContainer::Instance.get();
     if (!container || !container->CarIsSpawning) co_return;
     engine::Task<> wait = engine::Tasks::Delay(0.1f);
     co_await wait;

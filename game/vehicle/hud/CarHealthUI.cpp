@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/TweenShortcuts.h"
-#include "game/modes/leastforms_carstate/CarContainer.h"
+#include "game/vehicle/dummy/CrashTestParts.h"
 
 void CarHealthUI::Awake() {
   uiManager_ = this;
@@ -10,7 +10,7 @@ void CarHealthUI::Awake() {
 }
 
 void CarHealthUI::Start() {
-  if (CarContainer* container = CarContainer::Instance()) {
+  if (CarContainer* container = CarContainer::Instance.get()) {
     controllerV3 = dynamic_cast<engine::CarController*>(container->currCarControllerV3.get());
   }
 }

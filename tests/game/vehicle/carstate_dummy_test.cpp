@@ -4,9 +4,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collision.h"
 #include "engine/vehicle/CarCamera.h"
-#include "game/crashtests/leastforms_carstate/CamSlide.h"
-#include "game/crashtests/leastforms_carstate/FallDetection.h"
-#include "game/crashtests/leastforms_carstate/FinishTrigger.h"
+#include "game/vehicle/dummy/CrashTestParts.h"
 #include "game/vehicle/dummy/CarManeken.h"
 #include "game/vehicle/dummy/CarManekenLoad.h"
 #include "game/vehicle/dummy/DisableAfter.h"
@@ -141,13 +139,13 @@ TEST_F(DummyTest, OlderThrowSlowsTimeAndSwitchesCamerasOnceButTheDummyFliesEachT
   EXPECT_EQ(cam->cameraMode, CarCamera::CameraMode::TOP);
   EXPECT_FALSE(camObj->activeSelf());
   EXPECT_EQ(old->CamFol->target.get(), r.ragdoll->hips->transform());
-  EXPECT_EQ(CamSlide::Instance()->slides, 1);
+  EXPECT_EQ(CamSlide::Instance.get()->slides, 1);
   EXPECT_NEAR(r.ragdoll->transform()->position().z - before.z, 5.f, 0.01f);
 
   Time::SetTimeScale(1.f);
   old->OnCollisionEnter(WallContact(wall));
   EXPECT_FLOAT_EQ(Time::timeScale(), 1.f);
-  EXPECT_EQ(CamSlide::Instance()->slides, 1);
+  EXPECT_EQ(CamSlide::Instance.get()->slides, 1);
 
   // The newer thrower on the same car throws again on each wall contact.
   r.ragdoll->hips->SetVelocity({});

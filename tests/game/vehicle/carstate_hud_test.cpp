@@ -4,7 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/vehicle/CarController.h"
-#include "game/modes/leastforms_carstate/CarContainer.h"
+#include "game/vehicle/dummy/CrashTestParts.h"
 #include "game/vehicle/hud/CarHealthUI.h"
 #include "tests/support/EngineTest.h"
 
