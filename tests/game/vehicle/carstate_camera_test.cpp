@@ -3,7 +3,10 @@
 #include "engine/core/Input.h"
 #include "engine/core/Loop.h"
 #include "engine/ui/PointerEvents.h"
+#include "game/multiplayer/MultiplayerPartyController.h"
+#include "game/multiplayer/leastforms_carstate/MultiplayerSpawners.h"
 #include "game/vehicle/CarPhysicsController.h"
+#include "game/vehicle/healthdamage/CarHealth.h"
 #include "game/vehicle/camera/VehicleCameraController.h"
 #include "game/vehicle/camera/VehicleViewConfig.h"
 #include "tests/engine/physics/PhysicsTestUtil.h"
@@ -150,6 +153,32 @@ TEST_F(ChaseCameraTest, ACarWithoutControllerIsReportedAndTheTargetKept) {
   chase->OnCarSpawned(GameObject::Create("NotACar"));
   EXPECT_TRUE(log.Contains("[VehicleCameraController] the spawned car has no CarPhysicsController"));
   EXPECT_EQ(chase->target.get(), car->transform());
+}
+
+TEST_F(ChaseCameraTest, OnlineFreeRideDropsTheWreckedCarAndTakesTheRespawnedOne) {
+  namespace MPC = MultiplayerPartyController;
+  MPC::Mode = MPC::GameMode::Multiplayer;
+  MPC::ModeInMultiplayer = MPC::MultiplayerMode::FreeRide;
+  auto* online = GameObject::Create("Spawners")->AddComponent<MultiplayerSpawners>();
+  GameObject* rig = GameObject::Create("OnlineRig");
+  auto* onlineChase = rig->AddComponent<VehicleCameraController>();
+  Frames(1);  // the rig asks for the car when it starts
+  auto* first = engine::test::BuildCar<CarPhysicsController>("First", {0, 0.4f, 0});
+  auto* health = first->gameObject()->AddComponent<CarHealth>();
+  online->PlayerCarSpawned(first->gameObject(), first, health);
+  EXPECT_EQ(onlineChase->_playerCarController.get(), first);
+  EXPECT_EQ(onlineChase->target.get(), first->transform());
+
+  health->OnCarDead.Invoke();
+  EXPECT_FALSE(onlineChase->_playerCarController);
+  EXPECT_EQ(onlineChase->target.get(), first->transform());  // stays on the wreck
+
+  auto* second = engine::test::BuildCar<CarPhysicsController>("Second", {10, 0.4f, 0});
+  online->PlayerCarSpawned(second->gameObject(), second, nullptr);
+  MultiplayerSpawners::onPlayerCarRespawned().Invoke();
+  EXPECT_EQ(onlineChase->target.get(), second->transform());
+  MPC::Mode = MPC::GameMode::SinglePlayer;
+  MPC::ModeInMultiplayer = MPC::MultiplayerMode::None;
 }
 
 }  // namespace
