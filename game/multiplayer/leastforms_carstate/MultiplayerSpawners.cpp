@@ -1,7 +1,17 @@
 #include "game/multiplayer/leastforms_carstate/MultiplayerSpawners.h"
 
+#include "engine/core/RuntimeEpoch.h"
+#include "engine/core/Scene.h"
+
 std::vector<MultiplayerSpawners::Pending>& MultiplayerSpawners::pending() {
   static std::vector<Pending> list;
+  static engine::RuntimeEpoch epoch;
+  if (epoch.Renewed()) {
+    list.clear();
+    engine::SceneManager::sceneUnloaded().Add([](const std::string&) {
+      std::erase_if(pending(), [](const Pending& p) { return !p.owner; });
+    });
+  }
   return list;
 }
 

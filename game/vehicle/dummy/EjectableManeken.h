@@ -3,7 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "game/crashtests/ui/CameraSlides.h"
+#include "game/vehicle/dummy/CrashTestParts.h"
 #include "game/vehicle/dummy/Character.h"
 #include "game/vehicle/healthdamage/WreckHooks.h"
 

@@ -4,6 +4,8 @@
 #include "engine/core/KeyValueStore.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/core/RuntimeEpoch.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/math/Random.h"
 #include "game/garage/leastforms_carstate/CarTemplateInfos.h"
@@ -21,14 +23,18 @@
 
 std::vector<RCCGameController::Pending>& RCCGameController::_onSpawnCallbacks() {
   static std::vector<Pending> list;
+  static engine::RuntimeEpoch epoch;
+  if (epoch.Renewed()) {
+    list.clear();
+    // Callbacks of a level that unloads go with it, whether or not a spawn ever came.
+    engine::SceneManager::sceneUnloaded().Add([](const std::string&) {
+      std::erase_if(_onSpawnCallbacks(), [](const Pending& p) { return !p.owner; });
+    });
+  }
   return list;
 }
 
-size_t RCCGameController::PendingCallbacks() {
-  size_t n = 0;
-  for (auto& p : _onSpawnCallbacks()) n += p.owner ? 1 : 0;
-  return n;
-}
+size_t RCCGameController::PendingCallbacks() { return _onSpawnCallbacks().size(); }
 
 void RCCGameController::AddCallbackOnCarSpawn(engine::Object* owner, SpawnCallback callback) {
   RCCGameController* spawner = Instance();

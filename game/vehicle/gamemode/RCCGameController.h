@@ -35,7 +35,7 @@ class RCCGameController : public engine::Component {
   void Start() override;
   std::string_view TypeName() const override { return "RCCGameController"; }
 
-  // How many callbacks wait for a spawn (dead owners are not counted).
+  // How many callbacks wait for a spawn.
   static size_t PendingCallbacks();
 
  private:

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/TweenShortcuts.h"
-#include "game/crashtests/ui/CarContainer.h"
+#include "game/vehicle/dummy/CrashTestParts.h"
 
 void CarHealthUI::Awake() {
   uiManager_ = this;

@@ -69,7 +69,11 @@ TEST_F(SpawnerTest, CallbacksOfAnUnloadedLevelNeverReachTheirDestroyedOwner) {
   SceneManager::LoadScene("NoSpawner");
   Frames(2);
   EXPECT_EQ(RCCGameController::PendingCallbacks(), 1u);
-  Level("B", {});  // the listener went with its level; the spawn must not call it
+  SceneManager::Register("Between", [](Scene&) {});
+  SceneManager::LoadScene("Between");
+  Frames(2);
+  EXPECT_EQ(RCCGameController::PendingCallbacks(), 0u);  // purged with its level
+  Level("B", {});
   ASSERT_NE(Car(), nullptr);
   EXPECT_EQ(RCCGameController::PendingCallbacks(), 0u);
 }
