@@ -11,6 +11,8 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/render/Window.h"
+
 namespace engine::render {
 namespace {
 
@@ -79,6 +81,7 @@ bool VirtualDisplay::Start(int width, int height, std::string* why) {
 
 void VirtualDisplay::Stop() {
   if (pid_ <= 0) return;
+  StopVideo();  // a client still connected when the server goes is ended by Xlib
   kill(pid_, SIGTERM);
   int status = 0;
   waitpid(pid_, &status, 0);

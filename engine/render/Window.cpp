@@ -6,8 +6,13 @@
 #include <imgui_impl_opengl2.h>
 #include <imgui_impl_sdl.h>
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <set>
 
 #include "engine/media/Screen.h"
 #include "engine/render/InputBridge.h"
@@ -22,19 +27,39 @@ constexpr const char* kFontFiles[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSa
 constexpr float kFontBaseSize = 32.f;
 
 // SDL's video stays up once started: shutting it down unloads the X libraries it opened, and what they
-// keep for the process can then no longer be told apart from our own leaks.
+// keep for the process can then no longer be told apart from our own leaks. It goes down only before
+// its X server does (a test's private server).
+bool videoUp = false;
+
+// Mesa unloads its driver with the last context; pinning it keeps its addresses known to the leak
+// checker, which then can tell the driver's own process-long allocations from ours.
+void PinGlDriver() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void*) {
+        if (info->dlpi_name && std::strstr(info->dlpi_name, "/dri/")) {
+          dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        }
+        return 0;
+      },
+      nullptr);
+}
+
 bool StartVideo(std::string* why) {
-  static bool up = false;
-  if (up) return true;
+  if (videoUp) return true;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     *why = SDL_GetError();
     return false;
   }
-  up = true;
+  videoUp = true;
   return true;
 }
 
 }  // namespace
+
+void StopVideo() {
+  if (videoUp) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  videoUp = false;
+}
 
 bool DisplayAvailable(std::string* why) {
   const char* display = std::getenv("DISPLAY");
@@ -88,6 +113,7 @@ bool Window::Open(const std::string& title, int width, int height, bool vsync, s
     return false;
   }
   SDL_GL_MakeCurrent(m.window, m.gl);
+  PinGlDriver();
   SDL_GL_SetSwapInterval(vsync ? 1 : 0);
   SDL_GL_GetDrawableSize(m.window, &m.w, &m.h);
 
@@ -129,7 +155,15 @@ bool Window::PumpEvents() {
   Impl& m = *impl_;
   bool open = true;
   SDL_Event e;
-  while (SDL_PollEvent(&e)) {
+  // The scene's pointer routing and game code read input once per frame, so a frame takes at most one
+  // press or release of the mouse (its position exact) and one change of each key; the rest waits for
+  // the next frame instead of cancelling out unseen.
+  std::set<SDL_Keycode> keysChanged;
+  SDL_PumpEvents();
+  while (SDL_PeepEvents(&e, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
+    bool isKey = e.type == SDL_KEYDOWN || e.type == SDL_KEYUP;
+    if (isKey && !e.key.repeat && !keysChanged.insert(e.key.keysym.sym).second) break;
+    SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
     if (e.type == SDL_QUIT) open = false;
     if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
     if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
@@ -137,6 +171,7 @@ bool Window::PumpEvents() {
       Screen::SetSize(m.w, m.h);
     }
     m.input.Handle(e, m.h);
+    if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) break;
   }
   return open;
 }
@@ -177,6 +212,7 @@ void Window::Present() {
 
 }  // namespace engine::render
 
-// SDL's desktop-bus helper keeps one allocation for the process; leak checks under the sanitizer skip it.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+// SDL's desktop-bus helper and Mesa's driver keep allocations for the process; leak checks under the
+// sanitizer skip them.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\nleak:/dri/\n"; }
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }

@@ -10,6 +10,8 @@ namespace engine::render {
 
 // True when DISPLAY names an X server and SDL's video starts on it; otherwise false with the reason.
 bool DisplayAvailable(std::string* why);
+// Shuts SDL's video down (it otherwise stays up for the process): before its X server goes away.
+void StopVideo();
 
 class Window {
  public:
