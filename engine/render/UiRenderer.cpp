@@ -201,21 +201,43 @@ void DrawUi(ImDrawList* list, ImFont* font, const std::vector<UiShape>& shapes) 
       case UiShape::Kind::Quad:
         list->AddQuadFilled(im(s.points[0]), im(s.points[1]), im(s.points[2]), im(s.points[3]), col);
         break;
-      case UiShape::Kind::Triangles:
+      case UiShape::Kind::Triangles: {
+        // Feathered edges would show as seams between the triangles of one shape.
+        ImDrawListFlags flags = list->Flags;
+        list->Flags &= ~ImDrawListFlags_AntiAliasedFill;
         for (size_t i = 0; i + 2 < s.points.size(); i += 3) {
           list->AddTriangleFilled(im(s.points[i]), im(s.points[i + 1]), im(s.points[i + 2]), col);
         }
+        list->Flags = flags;
         break;
+      }
       case UiShape::Kind::Text: {
         float x0 = s.points[0].x, x1 = x0, y0 = s.points[0].y, y1 = y0;
         for (const Vector2& p : s.points) {
           x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
         }
+        // Each line keeps the alignment; a line too long for the rectangle wraps inside it.
         float wrap = std::max(1.f, x1 - x0);
-        ImVec2 size = font->CalcTextSizeA(s.fontSize, FLT_MAX, wrap, s.text.c_str());
-        float x = s.alignX == 0 ? x0 : s.alignX == 1 ? (x0 + x1 - size.x) / 2 : x1 - size.x;
-        float y = s.alignY == 0 ? y0 : s.alignY == 1 ? (y0 + y1 - size.y) / 2 : y1 - size.y;
-        list->AddText(font, s.fontSize, ImVec2(x, y), col, s.text.c_str(), nullptr, wrap);
+        std::vector<std::string> lines;
+        for (size_t start = 0;;) {
+          size_t nl = s.text.find('\n', start);
+          lines.push_back(s.text.substr(start, nl == std::string::npos ? std::string::npos : nl - start));
+          if (nl == std::string::npos) break;
+          start = nl + 1;
+        }
+        std::vector<ImVec2> sizes;
+        float total = 0;
+        for (const std::string& line : lines) {
+          sizes.push_back(font->CalcTextSizeA(s.fontSize, FLT_MAX, wrap, line.c_str()));
+          total += std::max(sizes.back().y, s.fontSize);
+        }
+        float y = s.alignY == 0 ? y0 : s.alignY == 1 ? (y0 + y1 - total) / 2 : y1 - total;
+        for (size_t i = 0; i < lines.size(); ++i) {
+          float wx = sizes[i].x;
+          float x = s.alignX == 0 ? x0 : s.alignX == 1 ? (x0 + x1 - wx) / 2 : x1 - wx;
+          list->AddText(font, s.fontSize, ImVec2(x, y), col, lines[i].c_str(), nullptr, wrap);
+          y += std::max(sizes[i].y, s.fontSize);
+        }
         break;
       }
     }

@@ -123,7 +123,11 @@ bool Window::Open(const std::string& title, int width, int height, bool vsync, s
   io.IniFilename = nullptr;  // nothing of ImGui's own is saved
   io.LogFilename = nullptr;
   for (const char* f : kFontFiles) {
-    if (std::filesystem::exists(f) && (m.font = io.Fonts->AddFontFromFileTTF(f, kFontBaseSize))) break;
+    // Latin and Cyrillic: the game's texts come in English, Russian and Ukrainian.
+    if (std::filesystem::exists(f) &&
+        (m.font = io.Fonts->AddFontFromFileTTF(f, kFontBaseSize, nullptr, io.Fonts->GetGlyphRangesCyrillic()))) {
+      break;
+    }
   }
   if (!m.font) m.font = io.Fonts->AddFontDefault();
   ImGui_ImplSDL2_InitForOpenGL(m.window, m.gl);
