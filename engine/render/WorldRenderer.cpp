@@ -169,7 +169,15 @@ bool DrawMesh(const GameObject* g) {
 }
 #endif
 
+// Objects that do something or carry a tag, in a scene that has no meshes yet, show as unit boxes.
+bool IsPlaceholder(const GameObject* g) { return g->components().size() > 1 || !g->CompareTag("Untagged"); }
+
 void DrawObjects(int cullingMask) {
+#ifdef CRASH_RENDER_MESHES
+  const bool sceneHasMeshes = !FindObjectsOfType<MeshRenderer>().empty();
+#else
+  const bool sceneHasMeshes = false;
+#endif
   for (Transform* t : FindObjectsOfType<Transform>()) {
     GameObject* g = t->gameObject();
     if (!(cullingMask & (1 << g->layer())) || IsUiOrViewObject(g)) continue;
@@ -178,11 +186,12 @@ void DrawObjects(int cullingMask) {
     // Solid box colliders without a mesh (walls, ramps built from colliders) still show.
     if (auto* box = g->GetComponent<BoxCollider>(); box && box->enabled() && !box->isTrigger()) {
       DrawBox(Frame(t), box->center(), box->size(), PaletteColor(g->name()));
+      continue;
     }
-#else
-    // Until meshes exist, every object that does something or carries a tag shows as a unit box.
-    if (g->components().size() > 1 || !g->CompareTag("Untagged")) DrawBox(Frame(t), Vector3(0, 0, 0), Vector3(1, 1, 1), PaletteColor(g->name()));
 #endif
+    if (!sceneHasMeshes && IsPlaceholder(g)) {
+      DrawBox(Frame(t), Vector3(0, 0, 0), Vector3(1, 1, 1), PaletteColor(g->name()));
+    }
   }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // Draws the 3D world of the loaded scenes from every enabled camera (by depth) with one sun light,
-// or from a default view when the scene has no camera. Needs a current OpenGL context.
+// or from a default view when the scene has no camera. Meshes show in their material's colour, solid
+// box colliders without a mesh as boxes; in a scene without any mesh yet, objects that do something
+// show as placeholder boxes. Needs a current OpenGL context.
 #include <array>
 
 #include "engine/core/math/Color.h"

@@ -21,6 +21,9 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIWidget.h"
 #include "tests/support/EngineTest.h"
+#if __has_include("engine/physics/BoxCollider.h")
+#include "engine/physics/BoxCollider.h"
+#endif
 
 namespace engine::render {
 namespace {
@@ -98,7 +101,12 @@ TEST_F(WindowTest, WorldAndCanvasShowWhereTheyBelong) {
   auto* cam = GameObject::Create("Camera")->AddComponent<Camera>();
   cam->transform()->SetPosition(Vector3(0, 0, -6));
   cam->backgroundColor = Color(0, 0, 1, 1);
-  GameObject::Create("Wall")->SetTag("Wall");  // a tagged object without a mesh shows as a box
+  GameObject* wall = GameObject::Create("Wall");
+#if __has_include("engine/physics/BoxCollider.h")
+  wall->AddComponent<BoxCollider>();  // a solid collider without a mesh shows as a box
+#else
+  wall->SetTag("Wall");  // before meshes, a tagged object shows as a box
+#endif
   Box("Red", MakeCanvas()->transform(), {20, 20}, {100, 60}, Color::red());
 
   Pixels p = Frame();
