@@ -36,11 +36,11 @@ void Open(const char* scene) {
   for (int i = 0; i < 5; ++i) Frame();
 }
 
-void BM_WindowFrameDemo(benchmark::State& state) {
-  Open("Demo");
+// Every scene of the build, crash tests among them once they exist.
+void BM_WindowFrameScene(benchmark::State& state, std::string scene) {
+  Open(scene.c_str());
   for (auto _ : state) Frame();
 }
-BENCHMARK(BM_WindowFrameDemo)->Unit(benchmark::kMillisecond);
 
 // A busy menu: a full-screen panel, a grid of buttons with labels.
 void BM_WindowFrameCanvas(benchmark::State& state) {
@@ -88,6 +88,11 @@ int main(int argc, char** argv) {
   }
   window = &w;
   scenes::RegisterAll();
+  for (int i = 0; i < engine::SceneManager::sceneCountInBuildSettings(); ++i) {
+    std::string scene = engine::SceneManager::NameOfBuildIndex(i);
+    benchmark::RegisterBenchmark(("BM_WindowFrameScene/" + scene).c_str(), BM_WindowFrameScene, scene)
+        ->Unit(benchmark::kMillisecond);
+  }
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
