@@ -1,6 +1,11 @@
 #include "scenes/AllScenes.h"
 
+#include "engine/core/Loop.h"
+#include "game/foundation/utils/Dispatcher.h"
+#include "engine/ui/UiScriptCommands.h"
+#include "scenes/cars/DamageCar.h"
 #include "scenes/demo/DemoScene.h"
+#include "scenes/foundationdemo/FoundationDemoScene.h"
 
 namespace scenes {
 
@@ -8,7 +13,11 @@ void RegisterAll() {
   static bool done = false;
   if (done) return;
   done = true;
+  engine::Loop::AddStartupHook([] { Dispatcher::Initialize(); });
+  engine::RegisterUiScriptCommands();
+  cars::RegisterCarResources();
   demo::Register();
+  foundationdemo::Register();
 }
 
 const char* FirstScene() { return demo::kSceneName; }

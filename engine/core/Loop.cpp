@@ -1,6 +1,7 @@
 #include "engine/core/Loop.h"
 
 #include <cmath>
+#include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/Input.h"
@@ -9,7 +10,23 @@
 
 namespace engine {
 
-void Loop::StepFrame(float realSeconds) { Runtime::Get().StepFrame(realSeconds); }
+namespace {
+std::vector<std::function<void()>>& StartupHooks() {
+  static std::vector<std::function<void()>> hooks;
+  return hooks;
+}
+}  // namespace
+
+void Loop::AddStartupHook(std::function<void()> hook) { StartupHooks().push_back(std::move(hook)); }
+
+void Loop::StepFrame(float realSeconds) {
+  Runtime& rt = Runtime::Get();
+  if (!rt.startupDone) {
+    rt.startupDone = true;
+    for (auto& h : StartupHooks()) Runtime::Guard(h);
+  }
+  rt.StepFrame(realSeconds);
+}
 
 void Loop::RunFor(float seconds, float fps) {
   float dt = 1.f / (fps > 0 ? fps : 60.f);

@@ -27,6 +27,10 @@ class Loop {
   static Event<>& afterLateUpdate();   // after LateUpdate: cameras, UI layout
   static Event<>& endOfFrame();        // after end-of-frame routines: drawing
 
+  // Runs `hook` at the start of the first frame of every fresh runtime, before the first scene loads
+  // (the engine's "before the first scene" initialisers). Kept across Reset.
+  static void AddStartupHook(std::function<void()> hook);
+
   // Tears everything down: scenes, objects, routines, timers, time; registries stay.
   static void Reset();
 };

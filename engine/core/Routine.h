@@ -69,9 +69,22 @@ double CurrentGameTime();
 double CurrentRealTime();
 std::shared_ptr<CoState> Lock(CoState* s);
 
+// Finishes a coroutine that reached its end during its eager first run, outside the scheduler.
+void FinishEager(CoState* s) noexcept;
+
+struct FinalAwaiter {
+  bool await_ready() const noexcept { return false; }
+  template <class P>
+  void await_suspend(std::coroutine_handle<P> h) const noexcept {
+    CoState* s = h.promise().state;
+    if (!s->running) FinishEager(s);  // may destroy this frame: nothing touches it afterwards
+  }
+  void await_resume() const noexcept {}
+};
+
 struct PromiseBase {
   CoState* state = nullptr;
-  std::suspend_always final_suspend() noexcept { return {}; }
+  FinalAwaiter final_suspend() noexcept { return {}; }
   void unhandled_exception() { state->error = std::current_exception(); }
 };
 

@@ -1,4 +1,5 @@
 #include "engine/core/Runtime.h"
+#include "engine/core/RuntimeEpoch.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,8 +22,19 @@ Runtime::Runtime()
       persistent_(std::make_unique<Scene>("DontDestroyOnLoad", -1)) {}
 
 Runtime& Runtime::Get() {
-  if (!g_runtime) g_runtime.reset(new Runtime());
+  static long made = 0;
+  if (!g_runtime) {
+    g_runtime.reset(new Runtime());
+    g_runtime->generation_ = ++made;
+  }
   return *g_runtime;
+}
+
+bool RuntimeEpoch::Renewed() {
+  long now = Runtime::Get().generation();
+  if (seen_ == now) return false;
+  seen_ = now;
+  return true;
 }
 
 void Runtime::Reset() {
@@ -591,6 +603,10 @@ long CurrentFrame() { return Runtime::Get().frame; }
 double CurrentGameTime() { return Runtime::Get().time; }
 double CurrentRealTime() { return Runtime::Get().realtime; }
 std::shared_ptr<CoState> Lock(CoState* s) { return s->shared_from_this(); }
+void FinishEager(CoState* s) noexcept {
+  auto keep = s->shared_from_this();
+  Runtime::Get().Complete(keep);
+}
 }  // namespace detail
 
 }  // namespace engine

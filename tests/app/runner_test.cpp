@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "app/crashgame/Runner.h"
+#include "engine/core/GameObject.h"
 #include "tests/support/TempDir.h"
 
 namespace crashgame {
@@ -34,6 +35,11 @@ TEST(Runner, PlaysFirstSceneAndPrintsLog) {
   EXPECT_EQ(r.code, 0) << r.err;
   EXPECT_NE(r.out.find("Log: [DemoSpinner] launch 1"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("t=2s"), std::string::npos) << r.out;
+}
+
+TEST(Runner, EngineInitialisersRunBeforeTheFirstScene) {
+  ASSERT_EQ(RunWith({"--memory-store", "--seconds", "0.1"}).code, 0);
+  EXPECT_NE(engine::GameObject::Find("Dispatcher"), nullptr);
 }
 
 TEST(Runner, StoreFileSurvivesRuns) {

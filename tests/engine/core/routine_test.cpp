@@ -188,6 +188,17 @@ TEST_F(RoutineTest, TasksReturnValuesAndAreAwaitable) {
   EXPECT_EQ(t.Result(), 13);
 }
 
+TEST_F(RoutineTest, TaskThatNeverSuspendsIsCompletedAtOnce) {
+  auto now = [](int x) -> Task<int> { co_return x * 2; };
+  Task<int> t = now(21);
+  ASSERT_TRUE(t.IsCompleted());
+  EXPECT_EQ(t.Result(), 42);
+  auto outer = [](Task<int> inner) -> Task<int> { co_return co_await inner + 1; };
+  Task<int> o = outer(now(1));
+  ASSERT_TRUE(o.IsCompleted());
+  EXPECT_EQ(o.Result(), 3);
+}
+
 TEST_F(RoutineTest, TaskTimeoutAndCompletionSource) {
   TaskCompletionSource<> never;
   Task<bool> timed = Tasks::WithTimeout(never.task(), 0.5f);

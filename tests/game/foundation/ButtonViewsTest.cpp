@@ -111,3 +111,33 @@ TEST_F(ButtonViewsTest, KillProcForcesAFatalCrashInDeveloperBuilds) {
 }
 
 }  // namespace
+
+namespace {
+
+class MuteToggleView : public Common::Utils::UI::AbstractToggleView {
+ public:
+  std::vector<bool> got;
+
+ protected:
+  void OnToggleValueChanged(bool on) override { got.push_back(on); }
+};
+
+TEST_F(ButtonViewsTest, ToggleAndTextViewsUseTheControlsOnTheirObject) {
+  auto* go = engine::CreateUiObject("Mute");
+  auto* toggle = go->AddComponent<engine::Toggle>();
+  auto* view = go->AddComponent<MuteToggleView>();
+  toggle->SetIsOn(false);
+  toggle->SetIsOn(true);
+  EXPECT_EQ(view->got, (std::vector<bool>{false, true}));
+  engine::Destroy(view);
+  Frames(1);
+  toggle->SetIsOn(false);
+  EXPECT_EQ(toggle->onValueChanged.listenerCount(), 0);
+
+  auto* label = engine::CreateUiObject("Label");
+  auto* text = label->AddComponent<engine::Text>();
+  label->AddComponent<Common::Utils::UI::SimpleTextView>()->UpdateView("Level 3");
+  EXPECT_EQ(text->text(), "Level 3");
+}
+
+}  // namespace

@@ -1,0 +1,22 @@
+#pragma once
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+class BoxCollider : public Collider {
+ public:
+  const Vector3& size() const { return size_; }
+  void SetSize(const Vector3& s) {
+    size_ = s;
+    ShapeChanged();
+  }
+  std::string_view TypeName() const override { return "BoxCollider"; }
+
+ protected:
+  std::unique_ptr<btCollisionShape> BuildShape(const Vector3& scale) const override;
+
+ private:
+  Vector3 size_ = Vector3::one;
+};
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+#pragma once
+// The package's settings: one global instance, read by the cars and the driving controls.
+namespace engine {
+
+class CarSettings {
+ public:
+  static CarSettings& Instance();
+  bool useSkidmarks = true;
+  bool mobileControllerEnabled = true;
+  int mobileController = 0;  // touch layout index
+  // Selects the touch control layout.
+  static void SetMobileController(int index);
+  static void ResetForTests();
+};
+
+}  // namespace engine

@@ -1,0 +1,14 @@
+#include "game/modes/DerbyManager.h"
+
+#include <algorithm>
+
+void DerbyManager::AddBot(engine::Component* bot) {
+  bots.emplace_back(bot);
+  ++botCount;
+}
+
+void DerbyManager::KillThis(engine::Component* bot) {
+  std::erase_if(bots, [&](const engine::Ref<engine::Component>& b) { return !b || b.get() == bot; });
+  derbyLabel = std::to_string(bots.size() + 1) + "/" + std::to_string(botCount + 1);
+  if (bots.empty()) roundWon = true;
+}

@@ -1,0 +1,13 @@
+#pragma once
+// The checkpoint missions. Least form: whether a mission is in progress.
+#include "game/foundation/utils/singletons/ComponentSingleton.h"
+
+class MissionsContainer : public Common::Utils::ComponentSingleton<MissionsContainer> {
+ public:
+  bool missionInProgress = false;
+  bool IsMissionInProgress() const { return missionInProgress; }
+  std::string_view TypeName() const override { return "MissionsContainer"; }
+
+ protected:
+  void Init() override {}
+};

@@ -1,0 +1,75 @@
+#pragma once
+// The networked view of a car: which player controls it, and its remote calls and room events. The
+// room client fills the sending side and delivers incoming calls with the sender the server states;
+// until then sends go nowhere (and are recorded for tests).
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+
+enum class RpcTarget { All = 0, Others = 1, Player = 2 };
+
+// Arguments of a remote call: the protocol carries 32-bit floats and integers only.
+struct RpcArgs {
+  std::vector<float> floats;
+  std::vector<int> ints;
+};
+
+// What the room client offers the views; set by the client when connected.
+class RoomChannel {
+ public:
+  virtual ~RoomChannel() = default;
+  virtual int LocalActorNumber() const = 0;
+  virtual void SendRpc(int viewId, const std::string& method, RpcTarget target, int targetActor,
+                       const RpcArgs& args) = 0;
+  virtual void RaiseEvent(int code) = 0;
+};
+
+class NetworkedView : public engine::Component {
+ public:
+  using Handler = std::function<void(int senderActor, const RpcArgs& args)>;
+
+  int viewId = 0;
+  // Actor number of the player whose device controls the object (0: nobody, the room's).
+  int ownerActorNumber = 0;
+
+  bool IsMine() const;
+
+  // Sends a remote call; targetActor is used with RpcTarget::Player.
+  void RPC(const std::string& method, RpcTarget target, const RpcArgs& args, int targetActor = 0);
+  // The component that owns the method registers its handler by name.
+  void AddRpcHandler(const std::string& method, Handler handler);
+  void RemoveRpcHandler(const std::string& method);
+  // Delivery from the room client; calls to unknown methods are logged and dropped.
+  void ReceiveRpc(int senderActor, const std::string& method, const RpcArgs& args);
+
+  static void SetChannel(RoomChannel* channel);
+  static RoomChannel* channel();
+  // This device's actor number: the channel's, or the one set here while there is no channel.
+  static int LocalActorNumber();
+  static void SetLocalActorNumber(int actor);
+  // Every networked view in the loaded scenes.
+  static std::vector<NetworkedView*> All();
+  // Room-wide events by code, raised to every receiver (sender actor, code).
+  static engine::Event<int, int>& roomEvents();
+  static void RaiseRoomEvent(int code);
+
+  // What went out while no room channel was set (for tests).
+  struct Sent {
+    int viewId;
+    std::string method;
+    RpcTarget target;
+    int targetActor;
+    RpcArgs args;
+  };
+  static std::vector<Sent>& sentLog();
+  static std::vector<int>& raisedEvents();
+
+  std::string_view TypeName() const override { return "NetworkedView"; }
+
+ private:
+  std::map<std::string, Handler> handlers_;
+};

@@ -1,0 +1,34 @@
+#include "game/multiplayer/leastforms_carstate/MultiplayerSpawners.h"
+
+std::vector<MultiplayerSpawners::Pending>& MultiplayerSpawners::pending() {
+  static std::vector<Pending> list;
+  return list;
+}
+
+engine::Event<>& MultiplayerSpawners::onPlayerCarRespawned() {
+  static engine::Event<> e;
+  return e;
+}
+
+void MultiplayerSpawners::AddCallbackOnPlayerCarSpawn(engine::Object* owner, std::function<void()> action) {
+  MultiplayerSpawners* s = Instance();
+  if (s && s->PlayerCar) {
+    action();
+    return;
+  }
+  auto& list = pending();
+  std::erase_if(list, [](const Pending& p) { return !p.owner; });
+  list.push_back({owner, std::move(action)});
+}
+
+void MultiplayerSpawners::PlayerCarSpawned(engine::GameObject* car, engine::Component* controller,
+                                           engine::Component* health) {
+  PlayerCar = car;
+  PlayerController = controller;
+  PlayerCarHealth = health;
+  auto list = std::move(pending());
+  pending().clear();
+  for (auto& p : list) {
+    if (p.owner) p.action();
+  }
+}
