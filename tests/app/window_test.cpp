@@ -161,7 +161,7 @@ TEST_P(WithoutDisplay, PlaysHeadlessOrSaysWhy) {
 INSTANTIATE_TEST_SUITE_P(
     Options, WithoutDisplay,
     ::testing::Values(
-        NoDisplayCase{"AutoPlaysHeadless", {"--memory-store", "--seconds", "0.5"}, 0, "launch 1"},
+        NoDisplayCase{"AutoPlaysHeadless", {"--memory-store", "--scene", "Demo", "--seconds", "0.5"}, 0, "launch 1"},
         NoDisplayCase{"WindowInsisted", {"--window", "--memory-store"}, 1, "no window: DISPLAY is not set"},
         NoDisplayCase{"ScreenshotNeedsAWindow", {"--memory-store", "--screenshot", "x.png"}, 1, "no window"},
         NoDisplayCase{"ScreenshotHeadless", {"--headless", "--screenshot", "x.png"}, 1, "needs the window"},
