@@ -30,8 +30,8 @@ std::string WriteScript(const crash_test::TempDir& dir, const std::string& text)
   return path;
 }
 
-TEST(Runner, PlaysFirstSceneAndPrintsLog) {
-  Result r = RunWith({"--memory-store", "--seconds", "2.5", "--seed", "3"});
+TEST(Runner, PlaysTheNamedSceneAndPrintsLog) {
+  Result r = RunWith({"--memory-store", "--scene", "Demo", "--seconds", "2.5", "--seed", "3"});
   EXPECT_EQ(r.code, 0) << r.err;
   EXPECT_NE(r.out.find("Log: [DemoSpinner] launch 1"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("t=2s"), std::string::npos) << r.out;
@@ -40,14 +40,16 @@ TEST(Runner, PlaysFirstSceneAndPrintsLog) {
 TEST(Runner, EngineInitialisersRunBeforeTheFirstScene) {
   ASSERT_EQ(RunWith({"--memory-store", "--seconds", "0.1"}).code, 0);
   EXPECT_NE(engine::GameObject::Find("Dispatcher"), nullptr);
+  // With no scene named the game opens on the first crash test.
+  EXPECT_NE(engine::GameObject::Find("Canvas/StartScreen/StartButton"), nullptr);
 }
 
 TEST(Runner, StoreFileSurvivesRuns) {
   crash_test::TempDir dir;
   std::string store = (dir.path() / "prefs.sqlite").string();
-  ASSERT_EQ(RunWith({"--store", store, "--seconds", "0.5"}).code, 0);
+  ASSERT_EQ(RunWith({"--store", store, "--scene", "Demo", "--seconds", "0.5"}).code, 0);
   // The engine keeps state per process; a second run in this process reopens the same file.
-  Result second = RunWith({"--store", store, "--seconds", "0.5"});
+  Result second = RunWith({"--store", store, "--scene", "Demo", "--seconds", "0.5"});
   EXPECT_NE(second.out.find("launch 2"), std::string::npos) << second.out;
 }
 
@@ -65,7 +67,7 @@ class RunnerScript : public ::testing::TestWithParam<ScriptCase> {};
 TEST_P(RunnerScript, ExitCodeAndMessage) {
   crash_test::TempDir dir;
   const ScriptCase& c = GetParam();
-  Result r = RunWith({"--memory-store", "--seconds", "3", "--script", WriteScript(dir, c.script)});
+  Result r = RunWith({"--memory-store", "--scene", "Demo", "--seconds", "3", "--script", WriteScript(dir, c.script)});
   EXPECT_EQ(r.code, c.code) << r.out << r.err;
   EXPECT_NE(r.err.find(c.errorPart), std::string::npos) << r.err;
 }
