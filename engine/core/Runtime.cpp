@@ -1,4 +1,5 @@
 #include "engine/core/Runtime.h"
+#include "engine/core/RuntimeEpoch.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,8 +22,19 @@ Runtime::Runtime()
       persistent_(std::make_unique<Scene>("DontDestroyOnLoad", -1)) {}
 
 Runtime& Runtime::Get() {
-  if (!g_runtime) g_runtime.reset(new Runtime());
+  static long made = 0;
+  if (!g_runtime) {
+    g_runtime.reset(new Runtime());
+    g_runtime->generation_ = ++made;
+  }
   return *g_runtime;
+}
+
+bool RuntimeEpoch::Renewed() {
+  long now = Runtime::Get().generation();
+  if (seen_ == now) return false;
+  seen_ = now;
+  return true;
 }
 
 void Runtime::Reset() {

@@ -21,6 +21,8 @@ class Runtime {
  public:
   static Runtime& Get();
   static void Reset();
+  // Counts the runtimes made in this process; a fresh one after each Reset.
+  long generation() const { return generation_; }
 
   // Time.
   float timeScale = 1.f;
@@ -113,6 +115,7 @@ class Runtime {
   void Compact();
   void Finish(const std::shared_ptr<detail::CoState>& s);
 
+  long generation_ = 0;
   std::unique_ptr<Scene> active_;
   std::unique_ptr<Scene> persistent_;
   std::vector<Component*> live_;

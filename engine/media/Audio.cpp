@@ -5,7 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/media/AudioLog.h"
 #include "engine/media/AudioSource.h"
-#include "engine/media/RuntimeEpoch.h"
+#include "engine/core/RuntimeEpoch.h"
 
 namespace engine {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "engine/media/RuntimeEpoch.h"
+#include "engine/core/RuntimeEpoch.h"
 
 namespace engine {
 namespace {

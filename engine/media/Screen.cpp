@@ -1,6 +1,6 @@
 #include "engine/media/Screen.h"
 
-#include "engine/media/RuntimeEpoch.h"
+#include "engine/core/RuntimeEpoch.h"
 
 namespace engine {
 namespace {

@@ -66,7 +66,8 @@ Bounds Collider::bounds() const {
 void Collider::OnEnable() { PhysicsWorld::Get().AddCollider(this); }
 void Collider::OnDisable() { PhysicsWorld::Get().RemoveCollider(this); }
 void Collider::OnTransformParentChanged() {
-  if (registered_) PhysicsWorld::Get().MarkDirty(this);
+  // Only the moved object is told; colliders below it may have changed body too.
+  for (Collider* c : GetComponentsInChildren<Collider>(true)) PhysicsWorld::Get().MarkDirty(c);
 }
 
 // ---- shapes ---------------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 // The one dynamics world of the loaded scenes, over Bullet. Engine-internal: components register here
 // and the loop's fixed step drives it. Game code uses Rigidbody, the colliders and Physics.
+#include "engine/core/RuntimeEpoch.h"
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -98,7 +99,7 @@ class PhysicsWorld {
   std::vector<Joint*> joints_;
   std::vector<WheelCollider*> wheels_;
   bool dirty_ = false;
-  bool hooked_ = false;
+  RuntimeEpoch epoch_;
   long steps_ = 0;
   float dt_ = 0.02f;
 

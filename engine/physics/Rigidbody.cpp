@@ -25,6 +25,8 @@ void Rigidbody::OnDisable() {
 }
 void Rigidbody::OnTransformParentChanged() {
   if (registered_) PhysicsWorld::Get().MarkDirty(this);
+  // Colliders below may now sit under another body.
+  for (Collider* c : GetComponentsInChildren<Collider>(true)) PhysicsWorld::Get().MarkDirty(c);
 }
 
 void Rigidbody::EnsureBuilt() const {

@@ -127,6 +127,7 @@ class Rigidbody : public Component {
   Vector3 movePos_;
   Quaternion moveRot_;
   float dampingDt_ = 0.f;
+  int depth_ = 0;  // number of parents, for writing poses parents first
 };
 
 }  // namespace engine

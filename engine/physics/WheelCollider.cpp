@@ -51,7 +51,7 @@ bool WheelCollider::GetGroundHit(WheelHit& hit) const {
 
 float WheelCollider::sprungMass() const {
   Rigidbody* b = body_.get();
-  return b ? b->mass() / 4.f : 0.f;
+  return b ? b->mass() / static_cast<float>(std::max(wheelsOnBody_, 1)) : 0.f;
 }
 
 void WheelCollider::GetWorldPose(Vector3& pos, Quaternion& rot) const {
@@ -103,10 +103,18 @@ void WheelCollider::CastSuspension() {
   // Bullet has moved the body but not yet our transforms: place the wheel by the body's new pose.
   Transform* t = transform();
   Transform* bt = b->transform();
-  Quaternion toBody = Quaternion::Inverse(bt->rotation());
-  Vector3 relTop = toBody * (t->TransformPoint(center) - bt->position());
-  Vector3 relUp = toBody * t->up();
-  Vector3 relFwd = toBody * t->forward();
+  Vector3 relTop, relUp, relFwd;
+  if (t->parent() == bt && bt->localScale() == Vector3::one) {
+    // The usual case, a wheel right under the body: its local pose is the pose in the body's frame.
+    relTop = t->localPosition() + t->localRotation() * Vector3::Scale(t->localScale(), center);
+    relUp = t->localRotation() * Vector3::up;
+    relFwd = t->localRotation() * Vector3::forward;
+  } else {
+    Quaternion toBody = Quaternion::Inverse(bt->rotation());
+    relTop = toBody * (t->TransformPoint(center) - bt->position());
+    relUp = toBody * t->up();
+    relFwd = toBody * t->forward();
+  }
   Quaternion rot = b->rotation();
   Vector3 up = rot * relUp;
   Vector3 top = b->position() + rot * relTop;
@@ -156,7 +164,11 @@ void WheelCollider::Simulate(float dt, int groundedWheels) {
   Vector3 vTop = FromBt(body->getVelocityInLocalPoint(ToBt(hit_.point + up * radius) - com));
   if (Rigidbody* g = hit_.collider->attachedRigidbody()) vTop -= g->GetPointVelocity(hit_.point);
   float rate = -Vector3::Dot(vTop, up);
-  float force = suspensionSpring.spring * compression_ + suspensionSpring.damper * rate;
+  // The sprung mass's weight plus the spring about the target position: at rest the car stands with
+  // its suspension at the target.
+  float weight = sprungMass() * Physics::gravity().magnitude() * std::max(Vector3::Dot(up, Vector3::up), 0.f);
+  float target = suspensionDistance * Mathf::Clamp01(suspensionSpring.targetPosition);
+  float force = weight + suspensionSpring.spring * (compression_ - target) + suspensionSpring.damper * rate;
   if (force < 0) force = 0;
 
   // Tyre frame on the ground.

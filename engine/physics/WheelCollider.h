@@ -15,7 +15,7 @@ class PhysicsWorld;
 struct JointSpring {
   float spring = 35000.f;  // N/m
   float damper = 4500.f;   // N·s/m
-  float targetPosition = 0.5f;  // rest point as a fraction of the travel, 0 extended .. 1 compressed
+  float targetPosition = 0.5f;  // where the car rests, as a fraction of the travel: 0 extended .. 1 compressed
 };
 
 // Grip as a function of slip: rises to the extremum, falls to the asymptote; scaled by stiffness.
@@ -65,6 +65,7 @@ class WheelCollider : public Component {
   // Pose of the wheel for its visual model: on the suspension, steered, spun and cambered.
   void GetWorldPose(Vector3& pos, Quaternion& rot) const;
   Rigidbody* attachedRigidbody() const { return body_.get(); }
+  // The body's mass shared among its wheels.
   float sprungMass() const;
 
   void OnEnable() override;
@@ -88,6 +89,7 @@ class WheelCollider : public Component {
   float rpm_ = 0.f;
   float spinDeg_ = 0.f;
   float angularVelocity_ = 0.f;  // rad/s
+  int wheelsOnBody_ = 4;
   Vector3 up_, forward_;
   bool hasPending_ = false;
   Vector3 pendingImpulse_, pendingAt_, pendingTyre_, pendingTyreAt_, pendingGround_;

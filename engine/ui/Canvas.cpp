@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Loop.h"
-#include "engine/media/RuntimeEpoch.h"
+#include "engine/core/RuntimeEpoch.h"
 #include "engine/media/Screen.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/LayoutGroup.h"

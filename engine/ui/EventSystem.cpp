@@ -5,7 +5,7 @@
 
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
-#include "engine/media/RuntimeEpoch.h"
+#include "engine/core/RuntimeEpoch.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"

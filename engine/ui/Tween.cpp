@@ -8,7 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/math/Color.h"
 #include "engine/core/math/Math.h"
-#include "engine/media/RuntimeEpoch.h"
+#include "engine/core/RuntimeEpoch.h"
 
 namespace engine {
 

@@ -8,7 +8,7 @@
 #include "engine/core/Methods.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/media/RuntimeEpoch.h"
+#include "engine/core/RuntimeEpoch.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UICamera.h"

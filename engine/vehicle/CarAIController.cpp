@@ -18,7 +18,7 @@ void CarAIController::Awake() { car_ = GetComponent<CarController>(); }
 
 void CarAIController::EnsureDetector() {
   if (detector_) {
-    detector_->SetRadius(detectorRadius);
+    if (detector_->radius() != detectorRadius) detector_->SetRadius(detectorRadius);
     return;
   }
   Transform* existing = transform()->Find("Detector");
@@ -58,6 +58,7 @@ void CarAIController::FixedUpdate() {
   CarController* c = car_.get();
   if (!c) return;
   c->externalController = true;
+  if (navigatorType == AIType::ChaseTarget) EnsureDetector();  // also when switched to chasing later
   Vector3 target;
   bool have = false;
   if (navigatorType == AIType::ChaseTarget) {

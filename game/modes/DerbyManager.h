@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/foundation/utils/singletons/ComponentSingleton.h"
 
 class DerbyManager : public Common::Utils::ComponentSingleton<DerbyManager> {
  public:
   std::vector<engine::Ref<engine::Component>> bots;  // living bots
+  engine::Ref<engine::Rigidbody> player;             // body of the human player's car
   int botCount = 0;
   std::string derbyLabel;
   bool roundWon = false;

@@ -6,6 +6,7 @@
 class InGameGUI : public Common::Utils::ComponentSingleton<InGameGUI> {
  public:
   engine::Ref<engine::GameObject> hudLock;
+  engine::Ref<engine::Component> player;  // the player car's CarPhysicsController
   std::string_view TypeName() const override { return "InGameGUI"; }
 
  protected:

@@ -17,13 +17,7 @@ constexpr float kObstaclePush = 10000.f;
 
 void CarPhysicsController::Awake() {
   engine::CarController::Awake();
-  DisassembleManager = nullptr;
-  for (auto& c : gameObject()->components()) {
-    if (c->IsAlive() && dynamic_cast<CarBreakUp*>(c.get())) {
-      DisassembleManager = c.get();
-      break;
-    }
-  }
+  DisassembleManager = GetComponent<::DisassembleManager>();
   manualResetOnCooldown = false;
 }
 
@@ -58,9 +52,7 @@ void CarPhysicsController::OnCollisionEnter(const Collision& collision) {
     if (v.magnitude() * c >= minimumCollisionForce) {
       repaired = false;
       localVector = transform()->InverseTransformDirection(v) * (damageMultiplier / 50.f);
-      if (auto* breakUp = dynamic_cast<CarBreakUp*>(DisassembleManager.get())) {
-        breakUp->DisassembleCar(localVector, speed * 0.2f);
-      }
+      if (::DisassembleManager* breakUp = DisassembleManager.get()) breakUp->DisassembleCar(localVector, speed * 0.2f);
     }
     CrashSound(collision);
   }

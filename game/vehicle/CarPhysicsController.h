@@ -10,19 +10,13 @@
 #include "engine/core/Routine.h"
 #include "engine/physics/Collider.h"
 #include "engine/vehicle/CarController.h"
+#include "game/vehicle/disassemblecars/DisassembleManager.h"
+#include "game/vehicle/healthdamage/CarImpactSource.h"
 
-// What the controller needs of the car's break-up manager; the break-up manager implements it.
-class CarBreakUp {
+class CarPhysicsController : public engine::CarController, public CarImpactSource {
  public:
-  virtual ~CarBreakUp() = default;
-  // A strong hit: `collisionVector` in the car's local axes, `magnitude` from the car's speed.
-  virtual void DisassembleCar(const engine::Vector3& collisionVector, float magnitude) = 0;
-};
-
-class CarPhysicsController : public engine::CarController {
- public:
-  // The break-up manager on the same object (a component that is a CarBreakUp), or none.
-  engine::Ref<engine::Component> DisassembleManager;
+  // The break-up manager on the same object, or none.
+  engine::Ref<::DisassembleManager> DisassembleManager;
   engine::Event<> onImpact;
   // Not serialised: every car uses these.
   float impactThreeshold = 0.6f;
@@ -56,6 +50,12 @@ class CarPhysicsController : public engine::CarController {
   engine::Vector3 RaycastOthers(const engine::Vector3& from, const engine::Vector3& to, int layerMask);
   void DisableCollidersRaycast();
   void EnableCollidersRaycast();
+
+  // What the damage code reads.
+  engine::Event<>& ImpactEvent() override { return onImpact; }
+  engine::Vector3 SumImpactVelocity() const override { return m_sumImpactVelocity; }
+  engine::Vector3 SumImpactPosition() const override { return m_sumImpactPosition; }
+  engine::CarController* OtherCarImpact() const override { return otherCarImpact.get(); }
 
   void Awake() override;
   void OnEnable() override;

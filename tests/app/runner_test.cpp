@@ -30,7 +30,7 @@ std::string WriteScript(const crash_test::TempDir& dir, const std::string& text)
   return path;
 }
 
-TEST(Runner, PlaysTheNamedSceneAndPrintsLog) {
+TEST(Runner, PlaysASceneAndPrintsLog) {
   Result r = RunWith({"--memory-store", "--scene", "Demo", "--seconds", "2.5", "--seed", "3"});
   EXPECT_EQ(r.code, 0) << r.err;
   EXPECT_NE(r.out.find("Log: [DemoSpinner] launch 1"), std::string::npos) << r.out;

@@ -54,7 +54,7 @@ std::vector<DisassemblePart*> DisassembleManager::BodyParts() const {
           parts.rightDoor.get(),   parts.rightBackDoor.get(), parts.leftDoor.get(), parts.leftBackDoor.get()};
 }
 
-void DisassembleManager::DisassembleCar(engine::Vector3 v, float m) {
+void DisassembleManager::DisassembleCar(const engine::Vector3& v, float m) {
   auto body = [](const engine::Ref<DisassemblePart>& p, float d) {
     float u = engine::Random::Range(0.5f, 1.5f);
     if (p) p->Disassemble(d * u);

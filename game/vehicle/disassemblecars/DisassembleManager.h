@@ -29,7 +29,7 @@ class DisassembleManager : public engine::Component {
   std::shared_ptr<engine::Material> BodyProgDamageMaterial;
   std::vector<std::shared_ptr<Texture2D>> detailMasks;
 
-  void DisassembleCar(engine::Vector3 collisionVector, float magnitude);
+  void DisassembleCar(const engine::Vector3& collisionVector, float magnitude);
   void DamageAllParts(float dmg, bool isCustomBreak);
   void DisassembleEverything();
   void SwayInstant();

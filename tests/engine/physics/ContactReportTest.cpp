@@ -121,5 +121,54 @@ TEST_F(ContactReportTest, KinematicParentCarriesItsChildren) {
   EXPECT_EQ(hit.collider, post->GetComponent<Collider>());
 }
 
+TEST_F(ContactReportTest, SwitchingAColliderOffDropsWhatRestsOnIt) {
+  GameObject* floor = Box("Floor", {0, -0.5f, 0}, {10, 1, 10}, 1.f, false);
+  GameObject* box = Box("Box", {0, 0.5f, 0});
+  auto* rec = box->AddComponent<Recorder>();
+  Steps(10);
+  floor->GetComponent<Collider>()->SetEnabled(false);
+  Steps(30);
+  EXPECT_LT(box->transform()->position().y, -1.f);
+  EXPECT_EQ(rec->Count("exit"), 0) << "a collider switched off leaves without a report";
+  floor->GetComponent<Collider>()->SetEnabled(true);
+  EXPECT_TRUE(Physics::Raycast({0, 5, 0}, Vector3::down, 10.f));
+}
+
+TEST_F(ContactReportTest, DetachedPartWithItsOwnBodyLeavesTheCarsCompound) {
+  GameObject* car = Box("Car", {0, 0, 0}, {2, 1, 4}, 100.f);
+  car->GetComponent<Rigidbody>()->SetUseGravity(false);
+  GameObject* door = GameObject::Create("Door", car->transform());
+  door->transform()->SetLocalPosition({1.2f, 0, 0});
+  GameObject* panel = GameObject::Create("Panel", door->transform());
+  auto* panelCol = panel->AddComponent<BoxCollider>();
+  panelCol->SetSize({0.1f, 1, 1});
+  Steps(1);
+  EXPECT_EQ(panelCol->attachedRigidbody(), car->GetComponent<Rigidbody>());
+  door->transform()->SetParent(nullptr);
+  door->AddComponent<Rigidbody>();
+  Steps(1);
+  EXPECT_EQ(panelCol->attachedRigidbody(), door->GetComponent<Rigidbody>());
+  Steps(30);
+  EXPECT_LT(door->transform()->position().y, -0.5f) << "falls on its own";
+  EXPECT_NEAR(car->transform()->position().y, 0.f, 1e-3f);
+}
+
+TEST_F(ContactReportTest, ABodyUnderAMovingBodyIsNotDraggedByItsParent) {
+  // The loose part's object is still a child of the car's, and was given its body first.
+  GameObject* car = GameObject::Create("Car");
+  GameObject* part = GameObject::Create("Part", car->transform());
+  part->transform()->SetLocalPosition({3.f, 0, 0});
+  part->AddComponent<BoxCollider>()->SetSize({0.2f, 0.2f, 0.2f});
+  part->AddComponent<Rigidbody>()->SetUseGravity(false);
+  car->AddComponent<BoxCollider>()->SetSize({2, 1, 4});
+  auto* carBody = car->AddComponent<Rigidbody>();
+  carBody->SetUseGravity(false);
+  Steps(2);
+  carBody->SetVelocity({0, 0, 5});
+  Steps(50);
+  EXPECT_GT(car->transform()->position().z, 4.f);
+  EXPECT_NEAR(part->transform()->position().z, 0.f, 1e-3f) << "simulated on its own";
+}
+
 }  // namespace
 }  // namespace engine::test

@@ -95,5 +95,23 @@ TEST_F(JointTest, FixedJointHoldsAndCarriesTheOtherBody) {
   EXPECT_NEAR(Vector3::Distance(a->transform()->position(), b->transform()->position()), 1.5f, 0.05f);
 }
 
+TEST_F(JointTest, ConfigurableJointLocksTheAxesItIsToldTo) {
+  GameObject* slider = Box("Slider", {0, 5, 0}, Vector3::one, 1.f);
+  auto* j = slider->AddComponent<ConfigurableJoint>();
+  j->xMotion = ConfigurableJointMotion::Locked;
+  j->zMotion = ConfigurableJointMotion::Locked;
+  j->angularXMotion = j->angularYMotion = j->angularZMotion = ConfigurableJointMotion::Locked;
+  j->yMotion = ConfigurableJointMotion::Limited;
+  j->linearLimit = 1.f;
+  j->ApplySettings();
+  Steps(2);
+  slider->GetComponent<Rigidbody>()->SetVelocity({3, 0, 3});
+  Steps(60);
+  Vector3 p = slider->transform()->position();
+  EXPECT_NEAR(p.x, 0.f, 0.05f);
+  EXPECT_NEAR(p.z, 0.f, 0.05f);
+  EXPECT_NEAR(p.y, 4.f, 0.1f) << "falls to the end of its limited travel";
+}
+
 }  // namespace
 }  // namespace engine::test

@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/vehicle/CarAIController.h"
 #include "engine/vehicle/CarCamera.h"
+#include "engine/vehicle/CarChassis.h"
 #include "engine/vehicle/CarCustomization.h"
 #include "engine/vehicle/CarSceneManager.h"
 #include "tests/engine/physics/PhysicsTestUtil.h"
@@ -26,13 +27,18 @@ class CarControllerTest : public EngineTest {
 
 TEST_F(CarControllerTest, SettlesOnItsWheels) {
   CarController* car = BuildCar("Car", {0, 0.4f, 0});
+  auto* rec = car->gameObject()->AddComponent<Recorder>();
   Seconds(2.f);
+  EXPECT_TRUE(rec->log.empty()) << "wheel contacts are not collisions";
   EXPECT_FALSE(car->airtimeNow);
   EXPECT_LT(car->speed, 1.5f);
   float y = car->transform()->position().y;
   EXPECT_GT(y, -0.1f);
   EXPECT_LT(y, 0.2f);
   EXPECT_NEAR(car->transform()->up().y, 1.f, 0.01f);
+  for (auto& w : car->allWheelColliders) {
+    EXPECT_NEAR(w->wheelCollider()->compression(), 0.1f, 0.01f) << "rests at the target position";
+  }
 }
 
 TEST_F(CarControllerTest, FullThrottleReachesTopSpeedAndBrakesStopIt) {
@@ -148,6 +154,10 @@ TEST_F(CarControllerTest, RegistryListsCarsAndCameraCyclesItsModes) {
 
 TEST_F(CarControllerTest, CustomizationHelpersChangeTheWheels) {
   CarController* car = BuildCar("Car", {0, 0.4f, 0});
+  auto* chassis = car->GetComponentInChildren<CarChassis>();
+  ASSERT_NE(chassis, nullptr);
+  EXPECT_EQ(chassis->car(), car);
+  EXPECT_EQ(chassis->carBody(), car->rigid.get());
   CarCustomization::SetFrontSuspensionsDistances(car, 0.3f);
   CarCustomization::SetRearCambers(car, -5.f);
   CarCustomization::SetRearSuspensionsSpringForce(car, 50000.f);
@@ -160,6 +170,24 @@ TEST_F(CarControllerTest, CustomizationHelpersChangeTheWheels) {
   EXPECT_FLOAT_EQ(car->FrontRightWheelCollider->wheelCollider()->suspensionDistance, 0.3f);
 }
 
+TEST_F(CarControllerTest, ComputerDriverFollowsItsWaypointsInOrder) {
+  GameObject* path = GameObject::Create("Waypoints");
+  for (Vector3 p : {Vector3{0, 0, 40}, Vector3{40, 0, 60}}) {
+    GameObject* w = GameObject::Create("Waypoint", path->transform());
+    w->transform()->SetPosition(p);
+  }
+  auto* container = path->AddComponent<CarWaypointsContainer>();
+  CarController* bot = BuildCar("Bot", {0, 0.4f, 0});
+  auto* ai = bot->gameObject()->AddComponent<CarAIController>();
+  ai->waypointsContainer = container;
+  ai->limitSpeed = true;
+  ai->maximumSpeed = 50.f;
+  Seconds(6.f);
+  EXPECT_GE(ai->currentWaypoint, 1) << "passed the first waypoint";
+  EXPECT_GT(bot->transform()->position().x, 3.f) << "turned toward the second";
+  EXPECT_LT(bot->speed, 60.f);
+}
+
 TEST_F(CarControllerTest, ComputerDriverChasesTheCarItsDetectorFinds) {
   CarController* player = BuildCar("Player", {0, 0.4f, 40});
   player->gameObject()->SetTag("Player");
@@ -167,9 +195,6 @@ TEST_F(CarControllerTest, ComputerDriverChasesTheCarItsDetectorFinds) {
   auto* ai = bot->gameObject()->AddComponent<CarAIController>();
   ai->navigatorType = CarAIController::AIType::ChaseTarget;
   ai->detectorRadius = 500.f;
-  ai->enabled();
-  ai->SetEnabled(false);
-  ai->SetEnabled(true);
   float before = Vector3::Distance(bot->transform()->position(), player->transform()->position());
   Seconds(5.f);
   EXPECT_EQ(ai->targetChase.get(), player->transform());

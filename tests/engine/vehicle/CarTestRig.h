@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/vehicle/CarChassis.h"
 #include "engine/vehicle/CarController.h"
 #include "engine/vehicle/CarWheel.h"
 
@@ -33,6 +34,7 @@ Ctrl* BuildCar(const std::string& name, const Vector3& at, float yawDeg = 0.f, c
   auto* box = chassis->AddComponent<BoxCollider>();
   box->SetSize(spec.chassisSize);
   box->SetCenter(spec.chassisCenter);
+  chassis->AddComponent<CarChassis>();
   GameObject* com = GameObject::Create("COM", root->transform());
   com->transform()->SetLocalPosition(spec.com);
   const char* names[4] = {"FL", "FR", "RL", "RR"};

@@ -12,6 +12,7 @@
 #include "game/multiplayer/MultiplayerKillStatusManager.h"
 #include "game/multiplayer/MultiplayerPartyController.h"
 #include "game/multiplayer/NetworkedView.h"
+#include "game/vehicle/CarPhysicsController.h"
 #include "game/vehicle/disassemblecars/DisassembleManager.h"
 #include "game/vehicle/healthdamage/CarHealth.h"
 #include "game/vehicle/healthdamage/MeshDent.h"
@@ -36,10 +37,11 @@ class CarDamageTest : public engine::test::EngineTest {
     MultiplayerPartyController::Mode = MultiplayerPartyController::GameMode::SinglePlayer;
     EngineTest::TearDown();
   }
+  template <class Controller = ImpactCar>
   static GameObject* Car(const std::string& name, Vector3 at, scenes::cars::CarOptions o = {}) {
     engine::Resources::RegisterPrefab(name, [o](GameObject& root) {
       scenes::cars::BuildCar(root, o, [](GameObject& car) -> engine::CarController* {
-        auto* c = car.AddComponent<ImpactCar>();
+        auto* c = car.AddComponent<Controller>();
         c->runEngineAtAwake = false;
         return c;
       });
@@ -119,6 +121,31 @@ TEST_F(CarDamageTest, WallAt80KmhDentsTheFrontTakesTheFormulaDamageAndShedsFront
   EXPECT_EQ(dm->GetFrontStage(), 0);
   EXPECT_FLOAT_EQ(health->CarHp(), scenes::cars::kMaxHitPoints);
   for (auto& v : mesh->vertices) EXPECT_LE(std::fabs(v.z), scenes::cars::kBodyLength * 0.5f + 1e-3f);
+}
+
+TEST_F(CarDamageTest, TheGameControllerFeedsTheSameDamageChain) {
+  GameObject* car = Car<CarPhysicsController>("RealCar", {0, 2, 0});
+  Wall(5.f);
+  Steps(10);
+  auto* ctrl = car->GetComponent<CarPhysicsController>();
+  auto* health = car->GetComponent<CarHealth>();
+  auto* dent = car->GetComponent<VehicleDamageForRCC>();
+  int impacts = 0;
+  float expected = 0.f;
+  ctrl->onImpact.Add([&] {
+    ++impacts;
+    Vector3 c = car->transform()->TransformDirection(ctrl->m_sumImpactVelocity) * 0.02f;
+    if (c.sqrMagnitude() > 0.1f && expected == 0.f) expected = std::min(c.sqrMagnitude(), 50.f);
+  });
+  float hpBefore = health->CarHp();
+  car->GetComponent<engine::Rigidbody>()->SetVelocity({0, 0, 80.f / 3.6f});
+  Steps(40);
+  ASSERT_GT(impacts, 0);
+  ASSERT_GT(expected, 0.f);
+  EXPECT_NEAR(hpBefore - health->CarHp(), std::min(expected, 1.f), 1e-4f);
+  EXPECT_GT(dent->meshDamage(), 0.f);
+  auto* dm = car->GetComponent<DisassembleManager>();
+  EXPECT_LT(dm->parts.frontBamper->part_health, dm->parts.backBamper->part_health) << "the hand-off broke the front";
 }
 
 TEST_F(CarDamageTest, HeadOnShareGoesToTheSlowerCar) {

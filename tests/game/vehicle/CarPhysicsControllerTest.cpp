@@ -1,5 +1,7 @@
 #include "game/vehicle/CarPhysicsController.h"
 
+#include "game/vehicle/disassemblecars/DisassemblePart.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
@@ -13,10 +15,6 @@ using engine::test::BuildCar;
 
 namespace {
 
-struct FakeBreakUp : Component, CarBreakUp {
-  std::vector<std::pair<Vector3, float>> calls;
-  void DisassembleCar(const Vector3& v, float m) override { calls.emplace_back(v, m); }
-};
 
 struct ImpactLog {
   struct Event {
@@ -40,10 +38,23 @@ class CarPhysicsControllerTest : public engine::test::EngineTest {
     EngineTest::SetUp();
     engine::test::Ground(2000.f);
   }
+  // A car with a break-up manager whose front bumper only counts damage (it never sways or falls off).
   static CarPhysicsController* Car(const std::string& name, const Vector3& at, float yaw = 0.f) {
-    return BuildCar<CarPhysicsController>(name, at, yaw, {}, [](GameObject* g) { g->AddComponent<FakeBreakUp>(); });
+    return BuildCar<CarPhysicsController>(name, at, yaw, {}, [](GameObject* g) {
+      auto* manager = g->AddComponent<DisassembleManager>();
+      GameObject* bumper = GameObject::Create("FrontBamper", g->transform());
+      bumper->transform()->SetLocalPosition({0, 0.5f, 2.1f});
+      auto* part = bumper->AddComponent<DisassemblePart>();
+      part->part_health = part->originalPartHealth = kProbeHealth;
+      part->sway_step = 0.f;
+      manager->parts.frontBamper = part;
+    });
   }
-  static FakeBreakUp* BreakUp(CarPhysicsController* car) { return car->GetComponent<FakeBreakUp>(); }
+  static constexpr float kProbeHealth = 1000.f;
+  // Damage the break-up manager passed to the front bumper.
+  static float BreakUpDamage(CarPhysicsController* car) {
+    return kProbeHealth - car->DisassembleManager->parts.frontBamper->part_health;
+  }
   static void Seconds(float s) {
     int n = static_cast<int>(s / Time::fixedDeltaTime() + 0.5f);
     for (int i = 0; i < n; ++i) Loop::StepFrame(Time::fixedDeltaTime());
@@ -66,9 +77,11 @@ TEST_F(CarPhysicsControllerTest, WallAtEightyGivesOneAveragedBackwardImpactWitho
   EXPECT_GT(e.position.z, 1.5f) << "at the car's front";
   EXPECT_EQ(e.other, nullptr);
   EXPECT_EQ(log.events.size(), 1u) << "a single crash makes a single event";
-  ASSERT_EQ(BreakUp(car)->calls.size(), 1u);
-  EXPECT_LT(BreakUp(car)->calls[0].first.z, -0.2f);  // about -22 / 50
-  EXPECT_NEAR(BreakUp(car)->calls[0].second, 80.f * 0.2f, 3.f);
+  // Break-up vector about -22 / 50 along z, magnitude 80 × 0.2, times a random 0.5 .. 1.5.
+  EXPECT_LT(car->localVector.z, -0.3f);
+  EXPECT_GT(BreakUpDamage(car), 0.3f * 16.f * 0.5f);
+  EXPECT_LT(BreakUpDamage(car), 0.5f * 16.f * 1.5f);
+  EXPECT_TRUE(car->DisassembleManager);
   EXPECT_FALSE(car->repaired);
   EXPECT_EQ(car->m_sumImpactCount, 0) << "sums are cleared after the event";
 }
@@ -147,6 +160,48 @@ TEST_F(CarPhysicsControllerTest, ContinuousContactsGiveOneAveragedEventPerJitter
     EXPECT_GE(log.events[i].count, 5);
     EXPECT_NEAR(log.events[i].velocity.z, -10.f, 1e-3f) << "the mean, not the sum";
     EXPECT_NEAR(log.events[i].position.z, 2.f, 1e-3f);
+  }
+}
+
+TEST_F(CarPhysicsControllerTest, ProcessContactsCountsClosingContactsAndFastEntries) {
+  struct Case {
+    bool forceImpact;
+    float closing;          // the car's speed into the wall along the contact normal
+    Vector3 relativeVelocity;
+    bool counted;
+  } cases[] = {
+      {false, 5.f, {0, 0, -5}, true},     // a stay that closes fast
+      {false, 0.3f, {0, 0, -0.3f}, false},  // resting
+      {false, -2.f, {0, 0, 2}, false},    // separating
+      {true, 0.f, {0, 0, -3}, true},      // an entry faster than the minimum speed counts regardless
+      {true, 0.f, {0, 0, -1.5f}, false},  // a slow entry needs closing
+  };
+  for (const auto& c : cases) {
+    Loop::Reset();
+    engine::test::Ground(2000.f);
+    GameObject* wall = Wall({0, 2.5f, 40});
+    CarPhysicsController* car = Car("Car", {0, 50, 0});
+    car->rigid->SetUseGravity(false);
+    Seconds(0.1f);
+    car->rigid->SetVelocity({0, 0, c.closing});
+    car->rigid->SetAngularVelocity(Vector3::zero);
+    ContactPoint point;
+    point.point = car->transform()->TransformPoint({0.5f, 0.5f, 2.1f});
+    point.normal = Vector3::back;  // toward the car
+    Collision col;
+    col.collider = wall->GetComponent<Collider>();
+    col.gameObject = wall;
+    col.transform = wall->transform();
+    col.relativeVelocity = c.relativeVelocity;
+    col.contacts = std::span<const ContactPoint>(&point, 1);
+    car->m_sumImpactCount = 0;
+    car->m_sumImpactPosition = car->m_sumImpactVelocity = Vector3::zero;
+    car->ProcessContacts(col, c.forceImpact);
+    EXPECT_EQ(car->m_sumImpactCount, c.counted ? 1 : 0) << c.closing << " " << c.forceImpact;
+    if (c.counted) {
+      EXPECT_NEAR(Vector3::Distance(car->m_sumImpactPosition, {0.5f, 0.5f, 2.1f}), 0.f, 1e-3f) << "car-local";
+      EXPECT_NEAR(Vector3::Distance(car->m_sumImpactVelocity, c.relativeVelocity), 0.f, 1e-3f);
+    }
   }
 }
 
@@ -281,7 +336,7 @@ TEST_F(CarPhysicsControllerTest, SlowEntryAddsNothingButClosingStaysStillCount) 
   ImpactLog log;
   log.Watch(car);
   Seconds(3.f);
-  EXPECT_TRUE(BreakUp(car)->calls.empty());
+  EXPECT_EQ(BreakUpDamage(car), 0.f);
   EXPECT_EQ(car->localVector, Vector3::zero);
   EXPECT_TRUE(car->repaired);
 }
@@ -290,7 +345,8 @@ TEST_F(CarPhysicsControllerTest, LandingFlatFromAboveBreaksNothing) {
   CarPhysicsController* car = Car("Car", {0, 6.f, 0});
   for (auto& w : car->allWheelColliders) w->wheelCollider()->radius = 0.01f;  // land on the chassis
   Seconds(3.f);
-  EXPECT_TRUE(BreakUp(car)->calls.empty()) << "normal along the car's up scales the hit to nothing";
+  EXPECT_EQ(BreakUpDamage(car), 0.f) << "normal along the car's up scales the hit to nothing";
+  EXPECT_TRUE(car->repaired);
 }
 
 TEST_F(CarPhysicsControllerTest, AnimatedObstaclePushesUpAtEntryAndWhileTouching) {
@@ -305,6 +361,22 @@ TEST_F(CarPhysicsControllerTest, AnimatedObstaclePushesUpAtEntryAndWhileTouching
     highest = std::max(highest, car->transform()->position().y);
   }
   EXPECT_GT(highest, 2.f);
+}
+
+TEST_F(CarPhysicsControllerTest, ACarWithoutBreakUpManagerStillCrashes) {
+  Wall({0, 2.5f, 30});
+  CarPhysicsController* car = BuildCar<CarPhysicsController>("Plain", {0, 0.2f, 0});
+  ImpactLog log;
+  log.Watch(car);
+  Seconds(1.f);
+  EXPECT_FALSE(car->DisassembleManager);
+  car->rigid->SetVelocity({0, 0, 20});
+  Seconds(3.f);
+  EXPECT_FALSE(car->repaired);
+  EXPECT_LT(car->localVector.z, 0.f);
+  EXPECT_GE(log.events.size(), 1u);
+  CarImpactSource* source = car;
+  EXPECT_EQ(&source->ImpactEvent(), &car->onImpact);
 }
 
 TEST_F(CarPhysicsControllerTest, NitroFlagFollowsBoostAndTank) {

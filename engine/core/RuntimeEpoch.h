@@ -1,9 +1,6 @@
 #pragma once
 // Tells a module when the engine's runtime was torn down (Loop::Reset) and built afresh, so the module
-// can drop its recorded state and add its loop hooks again. The hooks live in the runtime's events,
-// which a reset discards.
-#include <memory>
-
+// can drop its recorded state and add its loop hooks again (the hooks live in the runtime).
 namespace engine {
 
 class RuntimeEpoch {
@@ -12,7 +9,7 @@ class RuntimeEpoch {
   bool Renewed();
 
  private:
-  std::weak_ptr<int> token_;
+  long seen_ = 0;
 };
 
 }  // namespace engine

@@ -1,0 +1,11 @@
+#pragma once
+// The time-trial challenge. Least form: only its presence.
+#include "game/foundation/utils/singletons/ComponentSingleton.h"
+
+class ChallengeManagerIngame : public Common::Utils::ComponentSingleton<ChallengeManagerIngame> {
+ public:
+  std::string_view TypeName() const override { return "ChallengeManagerIngame"; }
+
+ protected:
+  void Init() override {}
+};

@@ -1,0 +1,69 @@
+#pragma once
+// The arena levels' player-car spawner: creates the car selected in the garage from its description
+// record, paints it, places it on a spawn point, tells the camera and every waiting component, starts
+// its engine and hands it to whichever mode manager the scene holds.
+#include <functional>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "game/vehicle/CarPhysicsController.h"
+
+class VehicleCameraController;
+
+class RCCGameController : public engine::Component {
+ public:
+  using SpawnCallback = std::function<void(engine::GameObject* car)>;
+
+  // The spawner created last; reads as none once its level is gone.
+  static RCCGameController* Instance() { return instance_.get(); }
+
+  engine::Ref<engine::GameObject> currCar;
+  std::vector<engine::Ref<engine::Transform>> SpawnPositions;
+  engine::Ref<CarPhysicsController> _currCarController;
+  bool DisableCarHealth = false;
+  engine::Ref<VehicleCameraController> cameraController;
+
+  // Runs the callback at once when a live spawner holds its car, else at the next spawn. The callback
+  // is kept only while `owner` lives: a destroyed owner (or one whose scene unloaded) is never called.
+  static void AddCallbackOnCarSpawn(engine::Object* owner, SpawnCallback callback);
+  CarPhysicsController* GetCurrCarControllerV3() const { return _currCarController.get(); }
+  void SetupCar(engine::GameObject* car);
+
+  void Awake() override;
+  void Start() override;
+  std::string_view TypeName() const override { return "RCCGameController"; }
+
+  // How many callbacks wait for a spawn.
+  static size_t PendingCallbacks();
+
+ private:
+  struct Pending {
+    engine::Ref<engine::Object> owner;
+    SpawnCallback callback;
+  };
+  static std::vector<Pending>& _onSpawnCallbacks();
+  static inline engine::Ref<RCCGameController> instance_;
+  void Spawn();
+  void RunSpawnCallbacks();
+  engine::Ref<engine::GameObject> holder_;
+  bool spawned_ = false;
+};
+
+// Overrides the engine torque of the spawned car 2 s of game time after the level starts.
+class SpeedFix : public engine::Component {
+ public:
+  void Start() override;
+  std::string_view TypeName() const override { return "SpeedFix"; }
+
+ private:
+  engine::Routine Fix();
+};
+
+// Starts the engine of the car on the same object.
+class RunEngineAtStart : public engine::Component {
+ public:
+  void Start() override;
+  std::string_view TypeName() const override { return "RunEngineAtStart"; }
+};
