@@ -37,8 +37,9 @@ GameObject* Fracture::Break(const Vector3& velocity, Rigidbody* by) {
       p->SetLayer(gameObject()->layer());
       Vector3 local{-size.x / 2 + piece.x * (ix + 0.5f), -size.y / 2 + piece.y * (iy + 0.5f), 0.f};
       p->transform()->SetLocalPosition(local);
-      p->AddComponent<BoxCollider>()->SetSize(piece * 0.98f);
+      // The body before its shape: teardown then frees the shape from a body that is already gone.
       auto* rb = p->AddComponent<Rigidbody>();
+      p->AddComponent<BoxCollider>()->SetSize(piece * 0.98f);
       rb->SetMass(mass);
       rb->SetVelocity(velocity);
     }

@@ -276,9 +276,10 @@ LevelCanvas MakeLevelCanvas() {
     pauseBtn->SetActive(false);
   });
   AddButton(c.pausePanel, "Resume", {0, 0}, [rawPause, pausePanel, pauseBtn] {
-    rawPause->UnPause();
-    pausePanel->SetActive(false);
+    // The resume wait is the pause button's own routine: its object must be on to run it.
     pauseBtn->SetActive(true);
+    pausePanel->SetActive(false);
+    rawPause->UnPause();
   });
 
   c.endPanel = Panel(canvas, "EndPanel", true);

@@ -41,6 +41,8 @@ TEST(Runner, PlaysASceneAndPrintsLog) {
 TEST(Runner, EngineInitialisersRunBeforeTheFirstScene) {
   ASSERT_EQ(RunWith({"--memory-store", "--seconds", "0.1"}).code, 0);
   EXPECT_NE(engine::GameObject::Find("Dispatcher"), nullptr);
+  // With no scene named the game opens on the first crash test.
+  EXPECT_NE(engine::GameObject::Find("Canvas/StartScreen/StartButton"), nullptr);
 }
 
 TEST(Runner, StoreFileSurvivesRuns) {

@@ -1,0 +1,199 @@
+// The level HUD's timer, readouts and inset, the finish zone's phases, and the scene loader.
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/KeyValueStore.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/media/Screen.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/appflow/sceneloader/SceneLoader.h"
+#include "game/crashtests/ui/CarContainer.h"
+#include "game/crashtests/ui/FinishTrigger.h"
+#include "game/crashtests/ui/LevelCanvasController.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Time;
+
+class HudTest : public engine::test::EngineTest {};
+
+TEST_F(HudTest, LevelTimerTurnsRedAtFifteenSecondsNeverShowsBelowZeroAndHoldsWhilePaused) {
+  GameObject* g = engine::CreateUiObject("Timer");
+  auto* t = g->AddComponent<LevelTimer>();
+  t->timeText = g->AddComponent<engine::Text>();
+  Frames(1);
+  EXPECT_EQ(t->timer, 150.f);
+  t->StartTimer();
+  t->time = 135.f - 1.f / 60.f;
+  Frames(1);
+  EXPECT_EQ(t->timeText->text(), "15.00");
+  EXPECT_EQ(t->timeText->color, engine::Color(1, 0, 0, 1));
+  Time::SetTimeScale(0.f);
+  float held = t->time;
+  Frames(60);
+  EXPECT_EQ(t->time, held);
+  Time::SetTimeScale(1.f);
+  Frames(60 * 16);
+  EXPECT_EQ(t->timeText->text(), "0.00");
+  EXPECT_FALSE(t->enableTimer) << "ended";
+}
+
+TEST_F(HudTest, SpeedometerShowsThreeDigitsAndZeroWithoutACar) {
+  GameObject* g = engine::CreateUiObject("Speed");
+  auto* m = g->AddComponent<Speedometer>();
+  m->speedText = g->AddComponent<engine::Text>();
+  Frames(1);
+  EXPECT_EQ(m->speedText->text(), "000");
+  GameObject* carGo = GameObject::Create("Car");
+  carGo->AddComponent<engine::Rigidbody>()->SetUseGravity(false);
+  auto* car = carGo->AddComponent<CarPhysicsController>();
+  m->_playerCarController = car;
+  for (auto [speed, shown] : {std::pair{7.5f, "008"}, std::pair{123.4f, "123"}}) {
+    car->speed = speed;
+    m->LateUpdate();
+    EXPECT_EQ(m->speedText->text(), shown);
+  }
+}
+
+TEST_F(HudTest, SafeAreaInsetOnlyOnScreensTwiceAsWideAsHigh) {
+  for (auto [w, inset] : {std::pair{2340, true}, std::pair{1920, false}}) {
+    engine::Screen::SetResolution(w, 1080, true);
+    GameObject* g = engine::CreateUiObject("Canvas");
+    auto* s = g->AddComponent<CanvasSafeArea>();
+    EXPECT_EQ(s->_needUpdateSafeArea, inset) << w;
+    engine::Screen::SetOrientation(engine::ScreenOrientation::LandscapeRight);
+    Frames(1);
+    if (inset) {
+      EXPECT_EQ(engine::RectOf(g)->offsetMax().x, 65.f);
+    }
+  }
+}
+
+// A finish zone in front of a held car, with a game-over popup.
+class FinishZoneTest : public engine::test::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    // Built as a scene, so the container wakes with its car already set.
+    engine::SceneManager::Register("Level", [this](engine::Scene&) {
+      GameObject* carGo = GameObject::Create("Car");
+      carGo->AddComponent<engine::Rigidbody>()->SetUseGravity(false);
+      car = carGo->AddComponent<CarPhysicsController>();
+      GameObject::Create("Holder")->AddComponent<CarContainer>()->currCarControllerV3 = car;
+      popup = engine::CreateUiObject("Popup")->AddComponent<GameOverPopup>();
+      popup->gameObject()->SetActive(false);
+      GameObject::Create("Popups")->AddComponent<PopupManager>()->gameOverPopup = popup;
+      zone = GameObject::Create("Finish")->AddComponent<FinishTrigger>();
+    });
+    engine::SceneManager::LoadScene("Level");
+    Frames(2);
+  }
+  CarPhysicsController* car = nullptr;
+  GameOverPopup* popup = nullptr;
+  FinishTrigger* zone = nullptr;
+};
+
+TEST_F(FinishZoneTest, SlowsDownInStepsThenShowsSuccessTwoRealSecondsAfterTheStop) {
+  auto kmh = [this](float v) { car->rigid->SetVelocity({0, 0, v / 3.6f}); };
+  kmh(80.f);
+  Frames(1);
+  zone->OnTriggerEnter(nullptr);
+  Frames(1);
+  EXPECT_EQ(Time::timeScale(), 0.4f);
+  kmh(20.f);
+  Frames(2);
+  EXPECT_EQ(Time::timeScale(), 0.7f);
+  kmh(2.f);
+  Frames(2);
+  EXPECT_TRUE(zone->gameEnd);
+  EXPECT_EQ(Time::timeScale(), 1.f);
+  Frames(100);
+  EXPECT_FALSE(popup->gameObject()->activeSelf());
+  Frames(30);
+  EXPECT_TRUE(popup->gameObject()->activeSelf());
+}
+
+TEST_F(FinishZoneTest, ACarThatNeverStopsEndsByTheAutoTimer) {
+  car->rigid->SetVelocity({0, 0, 80.f / 3.6f});
+  Frames(1);
+  zone->OnTriggerEnter(nullptr);
+  // Real time: ten seconds although the game runs at 0.4.
+  Frames(60 * 10 + 5);
+  EXPECT_TRUE(zone->gameEnd);
+  Frames(60 * 2 + 5);
+  EXPECT_TRUE(popup->gameObject()->activeSelf());
+}
+
+TEST_F(FinishZoneTest, PushZoneGivesAKnightAFifthOfTheAcceleration) {
+  GameObject* pushGo = GameObject::Create("Push");
+  auto* push = pushGo->AddComponent<AddVelocityInTrigger>();
+  for (auto [name, expected] : {std::pair{"Crate", 20.f}, std::pair{"KNIGHT", 4.f}}) {
+    GameObject* b = GameObject::Create(name);
+    b->SetTag("AI");
+    auto* rb = b->AddComponent<engine::Rigidbody>();
+    rb->SetUseGravity(false);
+    rb->SetMass(3.f);
+    auto* col = b->AddComponent<engine::BoxCollider>();
+    Frames(1);
+    push->OnTriggerStay(col);
+    Frames(1);
+    float a = rb->velocity().magnitude() / Time::fixedDeltaTime();
+    EXPECT_NEAR(a, expected, expected * 0.2f) << name;
+    push->OnTriggerExit(col);
+    engine::Destroy(b);
+    Frames(1);
+  }
+}
+
+class SceneLoaderTest : public engine::test::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    builds = 0;
+    for (const char* n : {"A", "B"}) {
+      engine::SceneManager::Register(n, [this](engine::Scene&) {
+        ++builds;
+        GameObject::Create("Loader")->AddComponent<SceneLoader>();
+        GameObject* c = GameObject::Create("Canvas");
+        c->SetTag("canvas");
+      });
+    }
+    engine::SceneManager::LoadScene("A");
+    Frames(1);
+  }
+  int builds = 0;
+};
+
+TEST_F(SceneLoaderTest, OneLoadAtATimeAtNormalSpeedWithTheCanvasOff) {
+  ASSERT_TRUE(SceneLoader::Instance);
+  GameObject* canvas = GameObject::FindWithTag("canvas");
+  Time::SetTimeScale(0.4f);
+  SceneLoader::Instance->LoadLevelByName("B");
+  SceneLoader::Instance->LoadLevelByName("A");  // ignored while busy
+  EXPECT_EQ(Time::timeScale(), 1.f);
+  EXPECT_FALSE(canvas->activeSelf());
+  Frames(10);
+  EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "B");
+  EXPECT_FALSE(SceneLoader::Instance->busy());
+  EXPECT_EQ(engine::FindObjectsOfType<SceneLoader>().size(), 1u) << "the copy in the new scene removed itself";
+  SceneLoader::Instance->LoadLevelByName(std::nullopt);
+  Frames(10);
+  EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "B") << "no name reloads";
+  EXPECT_EQ(builds, 3);
+}
+
+TEST_F(SceneLoaderTest, NextSceneFollowsTheBuildOrder) {
+  SceneLoader::Instance->LoadNextScene();
+  Frames(10);
+  EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "B");
+  EXPECT_EQ(SceneLoader::GetCurrSceneName(), "B");
+}
+
+}  // namespace

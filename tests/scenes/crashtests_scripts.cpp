@@ -1,0 +1,45 @@
+// The play scripts shipped with the crash-test scenes, run the way the runner runs them.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/KeyValueStore.h"
+#include "engine/core/Loop.h"
+#include "engine/core/PlayScript.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "scenes/AllScenes.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+std::string RepoRoot() {
+  std::string here = __FILE__;
+  return here.substr(0, here.rfind("/tests/scenes/"));
+}
+
+class CrashTestScripts : public engine::test::EngineTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(CrashTestScripts, ScriptPassesAndCountsOneFinishedLevel) {
+  scenes::RegisterAll();
+  std::string scene = GetParam();
+  engine::PlayScript script;
+  std::string why;
+  ASSERT_TRUE(script.LoadFile(RepoRoot() + "/scenes/crashtests/plays/" + scene + ".play", &why)) << why;
+  ASSERT_TRUE(engine::SceneManager::LoadScene(scene));
+  for (int frame = 0; frame < 60 * 70 && !script.finished() && !script.quitRequested(); ++frame) {
+    engine::PlayScript::BeginFrame();
+    script.RunDue(engine::Time::realtimeSinceStartup());
+    engine::Loop::StepFrame(1.f / 60.f);
+  }
+  EXPECT_TRUE(script.finished());
+  EXPECT_EQ(script.failures(), 0);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("SessionLevelsCompleted"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(EightTests, CrashTestScripts,
+                         ::testing::Values("WallCrashTest", "ManyWallsCrashTest", "GlassWallCrashTest",
+                                           "HeadOnCarCrashTest", "RampCrashTest", "SideImpactCrashTest",
+                                           "HeadOnCrashTest", "SideImpact2CarsCrashTest"));
+
+}  // namespace
