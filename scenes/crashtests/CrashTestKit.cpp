@@ -318,6 +318,14 @@ LevelCanvas MakeLevelCanvas() {
     rawPause->UnPause();
   });
 
+  auto* restartScene = AddButton(c.pausePanel, "Restart", {0, -120}, nullptr)->AddComponent<RestartButton>();
+  restartScene->GetComponent<engine::Button>()->onClick.AddListener([restartScene] { restartScene->RestartScene(); });
+  GameObject* reset = AddButton(c.controls, "ResetCar", {-850, -450}, nullptr);
+  auto* resetCar = reset->AddComponent<ResetCarButton>();
+  resetCar->buttonView = reset->GetComponent<engine::Image>();
+  resetCar->buttonActive = reset->GetComponent<engine::Image>();
+  reset->GetComponent<engine::Button>()->onClick.AddListener([resetCar] { resetCar->ResetCar(); });
+
   c.endPanel = Panel(canvas, "EndPanel", true);
   auto* anim = c.endPanel->AddComponent<engine::Animator>();
   auto ctrl = std::make_shared<engine::AnimatorController>("EndPanel");

@@ -120,6 +120,12 @@ TEST_F(CrashTestFlow, PauseHoldsTheGameUntilThreeRealSecondsAfterResume) {
   EXPECT_EQ(engine::Time::timeScale(), 1.f);
   Frames(30);
   EXPECT_GT(car->position().z, z);
+  // The pause panel's restart loads the level again.
+  ASSERT_TRUE(UiTest::Click("Canvas/PauseButton"));
+  ASSERT_TRUE(UiTest::Click("Canvas/PausePanel/Restart"));
+  ASSERT_TRUE(engine::Loop::RunUntil([] { return SceneLoader::Instance && !SceneLoader::Instance->busy(); }, 5.f));
+  EXPECT_EQ(engine::Time::timeScale(), 1.f);
+  EXPECT_TRUE(Shown("Canvas/StartScreen/StartButton"));
 }
 
 TEST_F(CrashTestFlow, EndPanelButtonsReloadOrLeaveForTheGarage) {
