@@ -3,6 +3,8 @@
 #include "engine/core/Loop.h"
 #include "game/foundation/utils/Dispatcher.h"
 #include "engine/ui/UiScriptCommands.h"
+#include "scenes/carmodels/ArenaTestScene.h"
+#include "scenes/carmodels/CarModels.h"
 #include "scenes/cars/DamageCar.h"
 #include "scenes/crashtests/CrashTestScenes.h"
 #include "scenes/demo/DemoScene.h"
@@ -17,9 +19,11 @@ void RegisterAll() {
   engine::Loop::AddStartupHook([] { Dispatcher::Initialize(); });
   engine::RegisterUiScriptCommands();
   cars::RegisterCarResources();
+  carmodels::RegisterCarModels();
   demo::Register();
   foundationdemo::Register();
   crashtests::Register();
+  carmodels::RegisterArenaTestScene();
 }
 
 const char* FirstScene() { return crashtests::kFirstScene; }

@@ -7,6 +7,7 @@ packages=(
   g++ cmake ninja-build pkg-config git
   libbullet-dev libsqlite3-dev libenet-dev libmsgpack-cxx-dev libfmt-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libsdl2-dev libimgui-dev libstb-dev libgl-dev libgl1-mesa-dri libpng-dev xvfb xauth fonts-dejavu-core
 )
 
 missing=()

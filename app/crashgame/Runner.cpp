@@ -13,14 +13,17 @@
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/core/math/Random.h"
+#include "app/crashgame/window/WindowLoop.h"
+#include "engine/render/Window.h"
 #include "scenes/AllScenes.h"
 
 namespace crashgame {
 namespace {
 
 const char* kUsage =
-    "usage: crashgame [--headless] [--scene NAME] [--seconds S] [--fps F] [--seed N]\n"
+    "usage: crashgame [--headless | --window] [--scene NAME] [--seconds S] [--fps F] [--seed N]\n"
     "                 [--store FILE | --memory-store] [--script FILE]\n"
+    "                 [--size WxH] [--screenshot FILE [--at SECONDS]]\n"
     "       crashgame --list-scenes\n";
 
 const char* TypeName(engine::LogType t) {
@@ -41,6 +44,18 @@ bool ParseFloatArg(const std::string& v, float lo, float* out) {
   return true;
 }
 
+bool ParseSize(const std::string& v, int* w, int* h) {
+  size_t x = v.find('x');
+  if (x == std::string::npos) return false;
+  int32_t a = 0, b = 0;
+  if (!engine::text::TryParseInt(v.substr(0, x), a) || !engine::text::TryParseInt(v.substr(x + 1), b)) return false;
+  constexpr int32_t kMin = 64, kMax = 8192;
+  if (a < kMin || b < kMin || a > kMax || b > kMax) return false;
+  *w = a;
+  *h = b;
+  return true;
+}
+
 }  // namespace
 
 bool ParseOptions(const std::vector<std::string>& args, Options* o, std::string* error) {
@@ -56,7 +71,23 @@ bool ParseOptions(const std::vector<std::string>& args, Options* o, std::string*
     };
     std::string v;
     if (a == "--headless") {
-      // The only mode for now; kept so scripts work the same once a window exists.
+      o->display = Options::Display::Headless;
+    } else if (a == "--window") {
+      o->display = Options::Display::Window;
+    } else if (a == "--screenshot") {
+      if (!value(&o->screenshot)) return false;
+    } else if (a == "--at") {
+      if (!value(&v)) return false;
+      if (!ParseFloatArg(v, 0.f, &o->screenshotAt)) {
+        *error = "bad --at '" + v + "'";
+        return false;
+      }
+    } else if (a == "--size") {
+      if (!value(&v)) return false;
+      if (!ParseSize(v, &o->width, &o->height)) {
+        *error = "bad --size '" + v + "' (WxH, 64 to 8192 each)";
+        return false;
+      }
     } else if (a == "--list-scenes") {
       o->listScenes = true;
     } else if (a == "--help" || a == "-h") {
@@ -77,12 +108,14 @@ bool ParseOptions(const std::vector<std::string>& args, Options* o, std::string*
         *error = "bad --seconds '" + v + "'";
         return false;
       }
+      o->secondsSet = true;
     } else if (a == "--fps") {
       if (!value(&v)) return false;
       if (!ParseFloatArg(v, 1.f, &o->fps)) {
         *error = "bad --fps '" + v + "'";
         return false;
       }
+      o->fpsSet = true;
     } else if (a == "--seed") {
       if (!value(&v)) return false;
       int32_t s = 0;
@@ -125,6 +158,20 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
     return captured.Contains(l.rest) ? std::string() : "no log line contains '" + l.rest + "'";
   });
 
+  // A window where a display is available; --window insists on one, a screenshot needs one.
+  bool windowed = false;
+  if (o.display != Options::Display::Headless) {
+    std::string why;
+    windowed = engine::render::DisplayAvailable(&why);
+    if (!windowed && (o.display == Options::Display::Window || !o.screenshot.empty())) {
+      err << "crashgame: no window: " << why << '\n';
+      return 1;
+    }
+  } else if (!o.screenshot.empty()) {
+    err << "crashgame: --screenshot needs the window, not --headless\n";
+    return 1;
+  }
+
   engine::PlayScript script;
   if (!o.script.empty()) {
     std::string why;
@@ -158,19 +205,35 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
   });
 
   engine::SceneManager::LoadScene(scene);
-  const float dt = 1.f / o.fps;
-  long frames = std::lround(std::ceil(o.seconds * o.fps - 1e-4));
-  for (long f = 0; f < frames; ++f) {
-    engine::PlayScript::BeginFrame();
-    script.RunDue(engine::Time::realtimeSinceStartup());
-    if (script.quitRequested()) break;
-    engine::Loop::StepFrame(dt);
+  int code = 0;
+  window::Outcome played = window::Outcome::NotOpened;
+  if (windowed) {
+    std::string why;
+    played = window::Play(o, script, err, &why);
+    if (played == window::Outcome::NotOpened) {
+      if (o.display == Options::Display::Window || !o.screenshot.empty()) {
+        err << "crashgame: no window: " << why << '\n';
+        engine::Debug::Unsubscribe(sub);
+        return 1;
+      }
+      out << "crashgame: no window (" << why << "), playing headless\n";
+    }
+    if (played == window::Outcome::Failed) code = 1;
+  }
+  if (played == window::Outcome::NotOpened) {
+    const float dt = 1.f / o.fps;
+    long frames = std::lround(std::ceil(o.seconds * o.fps - 1e-4));
+    for (long f = 0; f < frames; ++f) {
+      engine::PlayScript::BeginFrame();
+      script.RunDue(engine::Time::realtimeSinceStartup());
+      if (script.quitRequested()) break;
+      engine::Loop::StepFrame(dt);
+    }
   }
   // Lines due exactly at the end still run.
   script.RunDue(engine::Time::realtimeSinceStartup());
 
   bool saved = engine::PlayerPrefs::Save();
-  int code = 0;
   if (!script.finished()) {
     err << "crashgame: the run ended with " << script.remaining() << " script line(s) not yet due\n";
     code = 1;

@@ -1,8 +1,14 @@
 #pragma once
-// The game runner: loads a scene and plays it headless, printing the log.
+// The game runner: loads a scene and plays it, printing the log: in a window when a display is
+// available (unless --headless), else headless.
 //
-//   crashgame [--headless] [--scene NAME] [--seconds S] [--fps F] [--seed N] [--store FILE] [--script FILE]
+//   crashgame [--headless | --window] [--scene NAME] [--seconds S] [--fps F] [--seed N] [--store FILE]
+//             [--script FILE] [--size WxH] [--screenshot FILE [--at S]]
 //   crashgame --list-scenes
+//
+// Headless, frames are 1/F seconds each and the run lasts S seconds (10 by default). In the window the
+// loop follows the wall clock and runs until the window is closed, or for S seconds when given; --fps
+// makes every frame 1/F seconds there too, so a window run plays like a headless one.
 //
 // Exit codes: 0 done, 1 the run failed (unknown scene, bad or failed script, store), 2 bad arguments.
 #include <iosfwd>
@@ -12,14 +18,21 @@
 namespace crashgame {
 
 struct Options {
+  enum class Display { Auto, Headless, Window };
+  Display display = Display::Auto;  // Auto: a window when a display is available
   std::string scene;  // empty: the first scene
   float seconds = 10.f;
+  bool secondsSet = false;
   float fps = 60.f;
+  bool fpsSet = false;
   int seed = 0;
   bool seedSet = false;
   std::string store;  // empty: the default file under the user's data directory
   bool memoryStore = false;
   std::string script;
+  int width = 1280, height = 720;  // of the window
+  std::string screenshot;          // PNG written from the window
+  float screenshotAt = -1.f;       // seconds since the start; below 0: at the end of the run
   bool listScenes = false;
   bool help = false;
 };

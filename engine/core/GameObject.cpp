@@ -10,7 +10,10 @@ namespace engine {
 
 GameObject::GameObject(std::string name) : Object(std::move(name)) {}
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() {
+  // Newest first, the transform last: a component's destructor may still read what was added before it.
+  while (!components_.empty()) components_.pop_back();
+}
 
 GameObject* GameObject::Create(std::string name) {
   Runtime& rt = Runtime::Get();

@@ -29,7 +29,10 @@ SceneBuilder FindSceneBuilder(std::string_view name) {
 
 Scene::Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIndex_(buildIndex) {}
 
-Scene::~Scene() = default;
+Scene::~Scene() {
+  // Newest first, so children (made after their parents) go before them.
+  while (!objects_.empty()) objects_.pop_back();
+}
 
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
   std::vector<GameObject*> out;

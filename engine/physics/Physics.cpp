@@ -55,7 +55,7 @@ int ChildOf(const btCollisionWorld::LocalShapeInfo* info) { return info ? info->
 
 struct RayAll : btCollisionWorld::RayResultCallback {
   RayAll(QueryFilter f, const btVector3& from, const btVector3& to) : filter(f), from(from), to(to) {
-    // The default sub-simplex cast is far off on large boxes such as a floor.
+    // For shapes other than boxes: the default sub-simplex cast is the less accurate one.
     m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
   }
   bool needsCollision(btBroadphaseProxy* p) const override {
@@ -131,7 +131,7 @@ bool Ray(const Vector3& origin, const Vector3& direction, float maxDistance, int
   btVector3 from = ToBt(origin), to = ToBt(origin + dir * len);
   RayAll cb(MakeFilter(mask, q), from, to);
   cb.closestOnly = closest;
-  w.bt().rayTest(from, to, cb);
+  w.RayTest(from, to, cb);
   for (auto& h : cb.hits) h.distance *= len;
   std::sort(cb.hits.begin(), cb.hits.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
   // One hit per collider, the nearest.

@@ -62,6 +62,10 @@ class PhysicsWorld {
   void RemoveWheel(WheelCollider* w);
   const std::vector<WheelCollider*>& wheels() const { return wheels_; }
 
+  // Ray query over the world. Boxes (alone or in compounds) are hit exactly; Bullet's convex ray casts
+  // drop or misplace hits on long boxes such as floors. A ray starting inside a box does not hit it.
+  void RayTest(const btVector3& from, const btVector3& to, btCollisionWorld::RayResultCallback& cb);
+
   // Pose of a collider's shape (its transform with the centre applied).
   static btTransform ShapePose(const Collider& c);
 

@@ -68,7 +68,7 @@ namespace {
 struct WheelRay : btCollisionWorld::ClosestRayResultCallback {
   WheelRay(const btVector3& from, const btVector3& to, const btCollisionObject* self, int layer)
       : ClosestRayResultCallback(from, to), self_(self), mask_(Physics::CollisionMaskOf(layer)) {
-    // The default sub-simplex cast is far off on large boxes such as a floor.
+    // For shapes other than boxes: the default sub-simplex cast is the less accurate one.
     m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
   }
   bool needsCollision(btBroadphaseProxy* proxy) const override {
@@ -123,7 +123,7 @@ void WheelCollider::CastSuspension() {
   float length = suspensionDistance + radius;
   Vector3 end = top - up * length;
   WheelRay ray(ToBt(top), ToBt(end), b->body_.get(), gameObject()->layer());
-  PhysicsWorld::Get().bt().rayTest(ToBt(top), ToBt(end), ray);
+  PhysicsWorld::Get().RayTest(ToBt(top), ToBt(end), ray);
   if (!ray.hasHit() || !ray.hit) {
     compression_ = 0;
     return;

@@ -2,16 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "game/services/AdsManager.h"
+#include "game/services/KeepFirstInstance.h"
 
 void AdsLocker::Awake() {
-  if (dntDestroyOnLoad) {
-    engine::DontDestroyOnLoad(gameObject());
-    if (Instance && Instance.get() != this) {
-      engine::Destroy(gameObject());
-      return;
-    }
-  }
-  Instance = this;
+  KeepFirstInstance(this, Instance, dntDestroyOnLoad);
 }
 
 void AdsLocker::ShowIntBanner() {

@@ -5,20 +5,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/services/AdsSdk.h"
+#include "game/services/KeepFirstInstance.h"
 
 namespace {
 constexpr const char* kReopening = "UpdateInterstitialAvailable";
 }
 
 void AdsManager::Awake() {
-  if (dntDestroyOnLoad) {
-    engine::DontDestroyOnLoad(gameObject());
-    if (Instance && Instance.get() != this) {
-      engine::Destroy(gameObject());
-      return;
-    }
-  }
-  Instance = this;
+  if (!KeepFirstInstance(this, Instance, dntDestroyOnLoad)) return;
   isInit = false;
 }
 

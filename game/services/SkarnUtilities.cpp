@@ -4,16 +4,10 @@
 #include "game/services/AdsManager.h"
 #include "game/services/AnalyticsEventer.h"
 #include "game/services/InterfaceSounds.h"
+#include "game/services/KeepFirstInstance.h"
 
 void SkarnUtilities::Awake() {
-  if (dntDestroyOnLoad) {
-    engine::DontDestroyOnLoad(gameObject());
-    if (Instance && Instance.get() != this) {
-      engine::Destroy(gameObject());
-      return;
-    }
-  }
-  Instance = this;
+  KeepFirstInstance(this, Instance, dntDestroyOnLoad);
 }
 
 void SkarnUtilities::SoundError() { InterfaceSounds::Play(InterfaceSound::Not); }

@@ -105,11 +105,11 @@ DisassemblePart* BuildPart(GameObject& car, const PartSpec& s) {
 DisassemblePart* BuildWheel(GameObject& car, engine::CarController* /*controller*/, const char* name, Vector3 at) {
   GameObject* go = GameObject::Create(name, car.transform());
   go->transform()->SetLocalPosition(at);
+  // The collider first: inside a build the wheel's creation step (which would add one) has not run yet.
+  auto* wc = go->AddComponent<engine::WheelCollider>();
+  wc->radius = 0.35f;
+  wc->suspensionDistance = 0.2f;
   auto* wheel = go->AddComponent<engine::CarWheel>();
-  if (auto* wc = go->GetComponent<engine::WheelCollider>()) {
-    wc->radius = 0.35f;
-    wc->suspensionDistance = 0.2f;
-  }
   GameObject* model = GameObject::Create(std::string(name) + "Model", car.transform());
   model->transform()->SetLocalPosition(at);
   wheel->wheelModel = model->transform();

@@ -45,7 +45,7 @@ constexpr int kSelectorPositions = 9;  // eight tests and one "under constructio
 }  // namespace
 
 GameObject* Ground() {
-  // Tiles rather than one long box: wheel casts against a box far from its centre lose precision.
+  // The track in tiles of 100 m, all tagged as the ground the dummy lands on.
   GameObject* g = GameObject::Create("Ground");
   g->SetTag("Plane");
   constexpr float kTile = 100.f;

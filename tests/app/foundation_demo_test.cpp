@@ -16,7 +16,7 @@ int Play(const std::string& script, std::string* out) {
   std::ofstream(path) << script;
   Options o;
   std::string error;
-  EXPECT_TRUE(ParseOptions({"--memory-store", "--scene", "FoundationDemo", "--seconds", "5", "--script", path}, &o,
+  EXPECT_TRUE(ParseOptions({"--headless", "--memory-store", "--scene", "FoundationDemo", "--seconds", "5", "--script", path}, &o,
                            &error));
   std::ostringstream os, es;
   int code = Run(o, os, es);

@@ -18,6 +18,7 @@ struct Result {
 Result RunWith(std::vector<std::string> args) {
   Options o;
   std::string error;
+  args.insert(args.begin(), "--headless");  // the same run on a desktop with a display
   if (!ParseOptions(args, &o, &error)) return {2, "", error};
   std::ostringstream out, err;
   int code = Run(o, out, err);

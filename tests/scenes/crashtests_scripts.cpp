@@ -8,7 +8,6 @@
 #include "engine/core/PlayScript.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "engine/core/math/Random.h"
 #include "scenes/AllScenes.h"
 #include "tests/support/EngineTest.h"
 
@@ -23,7 +22,6 @@ class CrashTestScripts : public engine::test::EngineTest, public ::testing::With
 
 TEST_P(CrashTestScripts, ScriptPassesAndCountsOneFinishedLevel) {
   scenes::RegisterAll();
-  engine::Random::InitState(7);  // the seed the scripts' own command lines give
   std::string scene = GetParam();
   engine::PlayScript script;
   std::string why;

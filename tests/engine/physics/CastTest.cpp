@@ -94,5 +94,66 @@ TEST_F(CastTest, CastsHitChildCollidersOfABodyByTheirOwnLayer) {
   EXPECT_EQ(hit.collider->gameObject(), near);
 }
 
+// Long floors: every ray straight down lands on the top face, at the exact distance, whatever the
+// floor's size, placement, tilt or body. (Convex ray casts drop or misplace such hits.)
+struct Floor {
+  const char* name;
+  Vector3 center, size;
+  float tiltDeg;  // about x
+  bool onBody;    // a kinematic body's collider, offset by its centre
+};
+const Floor kFloors[] = {
+    {"Track", {0, -0.5f, 600}, {40, 1, 1400}, 0.f, false},
+    {"Square", {0, -0.5f, 0}, {3000, 1, 3000}, 0.f, false},
+    {"Tilted", {0, -0.5f, 200}, {40, 1, 600}, 2.f, false},
+    {"OnBody", {0, -0.5f, 600}, {40, 1, 1400}, 0.f, true},
+};
+
+class CastFloorTest : public EngineTest, public ::testing::WithParamInterface<Floor> {};
+
+TEST_P(CastFloorTest, RaysDownHitTheTopFaceExactlyEverywhere) {
+  const Floor& f = GetParam();
+  GameObject* g = GameObject::Create(f.name);
+  auto* box = g->AddComponent<BoxCollider>();
+  box->SetSize(f.size);
+  if (f.onBody) {
+    g->transform()->SetPosition(f.center - Vector3{0, 0, 300});
+    box->SetCenter({0, 0, 300});
+    g->AddComponent<Rigidbody>()->SetIsKinematic(true);
+  } else {
+    g->transform()->SetPositionAndRotation(f.center, Quaternion::Euler(f.tiltDeg, 0, 0));
+  }
+  Vector3 up = g->transform()->up();
+  Vector3 top = f.center + up * (f.size.y / 2);
+  int misses = 0;
+  float worst = 0.f;
+  for (float z = -90.f; z < 400.f; z += 0.73f) {
+    for (float x : {-0.8f, 0.8f, 7.3f}) {
+      // The top face under (x, z).
+      Vector3 onTop{x, top.y - (z - top.z) * up.z / up.y, z};
+      RaycastHit hit;
+      if (!Physics::Raycast(onTop + Vector3::up * 0.55f, Vector3::down, hit, 0.8f)) {
+        ++misses;
+        continue;
+      }
+      worst = std::max(worst, std::fabs(hit.point.y - onTop.y));
+      EXPECT_EQ(hit.collider, box);
+      EXPECT_GT(Vector3::Dot(hit.normal, up), 0.999f);
+    }
+  }
+  EXPECT_EQ(misses, 0);
+  EXPECT_LT(worst, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Floors, CastFloorTest, ::testing::ValuesIn(kFloors),
+                         [](const ::testing::TestParamInfo<Floor>& i) { return std::string(i.param.name); });
+
+TEST_F(CastTest, RayStartingInsideABoxDoesNotHitIt) {
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({0, 0, 5}, Vector3::forward, hit, 100.f, Physics::DefaultRaycastLayers,
+                              QueryTriggerInteraction::Ignore));
+  EXPECT_EQ(hit.collider->gameObject(), far);
+}
+
 }  // namespace
 }  // namespace engine::test
