@@ -148,4 +148,19 @@ TEST_F(CrashTestFlow, EndPanelButtonsReloadOrLeaveForTheGarage) {
   EXPECT_TRUE(log.Contains("[garage 1] placeholder scene"));
 }
 
+TEST_F(CrashTestFlow, ThirdFinishedLevelKeepsTheRateUsPanelAndNextTestMovesOn) {
+  engine::PlayerPrefs::SetInt("SessionLevelsCompleted", 2);
+  Open("WallCrashTest");
+  ASSERT_TRUE(UiTest::Click("Canvas/StartScreen/StartButton"));
+  ASSERT_TRUE(RunToEndPanel());
+  EXPECT_FALSE(Shown("Canvas/RateUs"));
+  Frames(70);
+  EXPECT_TRUE(Shown("Canvas/RateUs"));
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("SessionLevelsCompleted"), 0) << "the check restarts the count";
+  ASSERT_TRUE(UiTest::Click("Canvas/RateUs/Later"));
+  ASSERT_TRUE(UiTest::Click("Canvas/EndPanel/NextTest"));
+  ASSERT_TRUE(engine::Loop::RunUntil([] { return engine::SceneManager::GetActiveScene().name() == "ManyWallsCrashTest"; },
+                                     5.f));
+}
+
 }  // namespace
