@@ -1,5 +1,7 @@
 #include "scenes/crashtests/CrashTestKit.h"
 
+#include "scenes/crashtests/LaneKeeper.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -23,6 +25,10 @@
 #include "game/crashtests/ui/LevelCanvasController.h"
 #include "game/crashtests/ui/RateUsLevelEndCheck.h"
 #include "game/vehicle/CarPhysicsController.h"
+#include "engine/physics/MeshRenderer.h"
+#include "engine/physics/SphereCollider.h"
+#include "game/vehicle/dummy/CarManeken.h"
+#include "game/vehicle/dummy/Character.h"
 #include "scenes/cars/DamageCar.h"
 
 using engine::GameObject;
@@ -39,7 +45,14 @@ constexpr int kSelectorPositions = 9;  // eight tests and one "under constructio
 }  // namespace
 
 GameObject* Ground() {
-  GameObject* g = Block("Ground", {0, -0.5f, kTrackLength / 2 - 100.f}, {kTrackWidth, 1.f, kTrackLength}, "Plane");
+  // The track in tiles of 100 m, all tagged as the ground the dummy lands on.
+  GameObject* g = GameObject::Create("Ground");
+  g->SetTag("Plane");
+  constexpr float kTile = 100.f;
+  for (float z = -100.f; z < kTrackLength - 100.f; z += kTile) {
+    GameObject* tile = Block("Tile", {0, -0.5f, z + kTile / 2}, {kTrackWidth, 1.f, kTile}, "Plane");
+    tile->transform()->SetParent(g->transform(), true);
+  }
   return g;
 }
 
@@ -89,8 +102,29 @@ GameObject* BreakableWall(const std::string& name, Vector3 center, Vector3 size,
   return g;
 }
 
+namespace {
+// The seated dummy and the ragdoll thrown out at a wall.
+void AddDummies(GameObject& car) {
+  GameObject* seated = GameObject::Create("Maneken", car.transform());
+  seated->transform()->SetLocalPosition({-0.4f, 0.1f, 0.2f});
+  seated->AddComponent<engine::MeshRenderer>();
+  GameObject* ragdoll = GameObject::Create("EjectManeken", car.transform());
+  ragdoll->transform()->SetLocalPosition({-0.4f, 1.2f, 0.2f});
+  GameObject* hips = GameObject::Create("Hips", ragdoll->transform());
+  hips->AddComponent<engine::SphereCollider>()->SetRadius(0.25f);
+  auto* body = hips->AddComponent<engine::Rigidbody>();
+  body->SetMass(40.f);
+  auto* character = ragdoll->AddComponent<Character>();
+  character->hips = body;
+  ragdoll->SetActive(false);
+  auto* seats = car.AddComponent<CarManeken>();
+  seats->Maneken = seated;
+  seats->EjectManeken = character;
+}
+}  // namespace
+
 CarPhysicsController* Car(const std::string& name, Vector3 at, float yaw, bool player) {
-  GameObject* root = GameObject::Create(name);
+  GameObject* root = GameObject::Create(name.empty() ? kCarModelName : name);
   root->transform()->SetPositionAndRotation(at, engine::Quaternion::Euler(0, yaw, 0));
   cars::CarOptions o;
   o.tag = player ? "Player" : "AI";
@@ -100,7 +134,9 @@ CarPhysicsController* Car(const std::string& name, Vector3 at, float yaw, bool p
     ctrl = car.AddComponent<CarPhysicsController>();
     return ctrl;
   });
+  AddDummies(*root);
   if (player && ctrl) {
+    root->AddComponent<LaneKeeper>()->laneX = at.x;
     ctrl->permanentGas = true;
     root->GetComponent<engine::Rigidbody>()->SetIsKinematic(true);  // stands until the start
   }
@@ -281,6 +317,14 @@ LevelCanvas MakeLevelCanvas() {
     pausePanel->SetActive(false);
     rawPause->UnPause();
   });
+
+  auto* restartScene = AddButton(c.pausePanel, "Restart", {0, -120}, nullptr)->AddComponent<RestartButton>();
+  restartScene->GetComponent<engine::Button>()->onClick.AddListener([restartScene] { restartScene->RestartScene(); });
+  GameObject* reset = AddButton(c.controls, "ResetCar", {-850, -450}, nullptr);
+  auto* resetCar = reset->AddComponent<ResetCarButton>();
+  resetCar->buttonView = reset->GetComponent<engine::Image>();
+  resetCar->buttonActive = reset->GetComponent<engine::Image>();
+  reset->GetComponent<engine::Button>()->onClick.AddListener([resetCar] { resetCar->ResetCar(); });
 
   c.endPanel = Panel(canvas, "EndPanel", true);
   auto* anim = c.endPanel->AddComponent<engine::Animator>();

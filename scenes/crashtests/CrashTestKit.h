@@ -27,8 +27,9 @@ class CarCamera;
 
 namespace scenes::crashtests {
 
-// The player's car and its twins are this model.
-inline constexpr const char* kCarModel = "Sedan";
+// The player's car and its twins are this model of the shared car; an empty name gives them its name.
+inline constexpr const char* kCarModel = "";
+inline constexpr const char* kCarModelName = "Sedan";
 inline constexpr float kTrackWidth = 40.f;
 inline constexpr float kTrackLength = 1400.f;
 
@@ -42,7 +43,7 @@ engine::GameObject* Ramp(const std::string& name, float startZ, float length, fl
 engine::GameObject* BreakableWall(const std::string& name, engine::Vector3 center, engine::Vector3 size,
                                   engine::Transform* piecesParent, float threshold, bool sensor);
 
-// A car of the shared model; `player` cars stand kinematic until the start and hold full throttle.
+// A car of the shared model with its dummies; `player` cars stand kinematic until the start and hold full throttle.
 CarPhysicsController* Car(const std::string& name, engine::Vector3 at, float yaw, bool player);
 
 struct Cameras {

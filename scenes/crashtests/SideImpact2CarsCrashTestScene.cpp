@@ -6,7 +6,7 @@
 
 namespace scenes::crashtests {
 
-engine::GameObject* TargetCars(const std::vector<engine::Vector3>& at);
+engine::GameObject* TargetCars(const std::vector<engine::Vector3>& at, const std::vector<engine::Vector3>& scenery);
 
 namespace {
 constexpr float kTargetZ = 190.f;
@@ -18,11 +18,8 @@ void BuildSideImpact2CarsCrashTest() {
   Cameras cams = MakeCameras(car);
   LoaderAndContainer(car);
   LevelCanvas ui = MakeLevelCanvas();
-  // Only the entry named like the player's car is used; the second twin stands as plain scenery.
-  TargetCars({{0, 1.f, kTargetZ}});
-  CarPhysicsController* second = Car("SecondCar", {0, 1.f, kTargetZ + 2.5f}, 90.f, false);
-  second->SetEnabled(false);
-  second->gameObject()->SetTag("wall");
+  // The target named like the player's car, and a second car standing right behind it.
+  TargetCars({{0, 1.f, kTargetZ}}, {{0, 1.f, kTargetZ + 2.5f}});
   TriggerBox("ImpactTrigger", {0, 2, kTargetZ - 4.f}, {14, 4, 1})->AddComponent<ImpactTrigger>();
   Block("Backstop", {0, 3, kTargetZ + 30.f}, {30, 6, 4}, "wall");
   auto* c = engine::GameObject::Create("GameController")->AddComponent<SideImpact2CarsGameController>();

@@ -120,6 +120,12 @@ TEST_F(CrashTestFlow, PauseHoldsTheGameUntilThreeRealSecondsAfterResume) {
   EXPECT_EQ(engine::Time::timeScale(), 1.f);
   Frames(30);
   EXPECT_GT(car->position().z, z);
+  // The pause panel's restart loads the level again.
+  ASSERT_TRUE(UiTest::Click("Canvas/PauseButton"));
+  ASSERT_TRUE(UiTest::Click("Canvas/PausePanel/Restart"));
+  ASSERT_TRUE(engine::Loop::RunUntil([] { return SceneLoader::Instance && !SceneLoader::Instance->busy(); }, 5.f));
+  EXPECT_EQ(engine::Time::timeScale(), 1.f);
+  EXPECT_TRUE(Shown("Canvas/StartScreen/StartButton"));
 }
 
 TEST_F(CrashTestFlow, EndPanelButtonsReloadOrLeaveForTheGarage) {
@@ -140,6 +146,21 @@ TEST_F(CrashTestFlow, EndPanelButtonsReloadOrLeaveForTheGarage) {
   ASSERT_TRUE(UiTest::Click("Canvas/EndPanel/Garage"));
   ASSERT_TRUE(engine::Loop::RunUntil([] { return engine::SceneManager::GetActiveScene().name() == "garage 1"; }, 5.f));
   EXPECT_TRUE(log.Contains("[garage 1] placeholder scene"));
+}
+
+TEST_F(CrashTestFlow, ThirdFinishedLevelKeepsTheRateUsPanelAndNextTestMovesOn) {
+  engine::PlayerPrefs::SetInt("SessionLevelsCompleted", 2);
+  Open("WallCrashTest");
+  ASSERT_TRUE(UiTest::Click("Canvas/StartScreen/StartButton"));
+  ASSERT_TRUE(RunToEndPanel());
+  EXPECT_FALSE(Shown("Canvas/RateUs"));
+  Frames(70);
+  EXPECT_TRUE(Shown("Canvas/RateUs"));
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("SessionLevelsCompleted"), 0) << "the check restarts the count";
+  ASSERT_TRUE(UiTest::Click("Canvas/RateUs/Later"));
+  ASSERT_TRUE(UiTest::Click("Canvas/EndPanel/NextTest"));
+  ASSERT_TRUE(engine::Loop::RunUntil([] { return engine::SceneManager::GetActiveScene().name() == "ManyWallsCrashTest"; },
+                                     5.f));
 }
 
 }  // namespace

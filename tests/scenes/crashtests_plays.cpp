@@ -8,6 +8,7 @@
 #include "engine/core/Loop.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/services/AnalyticsSdk.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -46,6 +47,8 @@ const Play kPlays[] = {
     {"SideImpact2CarsCrashTest", "SideImpact2CarsCrashSpeed", false, 70, 210, "km/h",
      "SideImpact2CarsCrashTest FINISHED"},
 };
+
+void PrintTo(const Play& p, std::ostream* os) { *os << p.scene; }
 
 // The run's result as the test measured it: speed in km/h, or walls for the many-walls test.
 float MeasuredResult(const std::string& scene) {
@@ -123,6 +126,14 @@ TEST_P(CrashTestPlays, ReachesTheTargetAndRatesTheImpactOnTheEndPanel) {
   auto names = engine::AnalyticsSdk::LoggedNames();
   EXPECT_NE(std::find(names.begin(), names.end(), p.analyticsFinished), names.end());
   EXPECT_EQ(engine::Time::timeScale(), 1.f);
+  // Where the car meets a "wall" the dummy has been thrown out: free of the car and shown.
+  std::string scene = p.scene;
+  if (scene != "ManyWallsCrashTest" && scene != "GlassWallCrashTest" && scene != "HeadOnCarCrashTest") {
+    GameObject* ragdoll = GameObject::Find("EjectManeken");
+    ASSERT_NE(ragdoll, nullptr) << "the dummy is still in the car";
+    EXPECT_TRUE(ragdoll->activeInHierarchy());
+    EXPECT_EQ(ragdoll->transform()->parent(), nullptr);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EightTests, CrashTestPlays, ::testing::ValuesIn(kPlays),

@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/vehicle/CarCamera.h"
+#include "engine/vehicle/CarCustomization.h"
 #include "game/crashtests/ui/CameraSlides.h"
 #include "game/crashtests/ui/CrashTestLevelController.h"
 #include "game/crashtests/ui/CrashTestRules.h"
@@ -56,6 +57,7 @@ void ManyWallsCTGameController::Start() {
 engine::Routine ManyWallsCTGameController::Intro() {
   co_await engine::WaitForSeconds{0.1f};
   if (engine::CarCamera* cam = FindCarCamera()) cam->ChangeCamera(engine::CarCamera::CameraMode::CINEMATIC);
+  if (car) engine::CarCustomizer::LoadStats(car.get());
 }
 
 void ManyWallsCTGameController::GameStart() { StartCoroutine(Countdown()); }

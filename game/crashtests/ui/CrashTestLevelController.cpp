@@ -11,6 +11,7 @@
 #include "game/crashtests/ui/CrashTestRules.h"
 #include "game/crashtests/ui/FracturesClear.h"
 #include "game/crashtests/ui/GameEndPanel.h"
+#include "game/vehicle/dummy/EjectableManeken.h"
 
 using engine::Debug;
 
@@ -103,7 +104,7 @@ void CrashTestLevelController::Start() {
 void CrashTestLevelController::SetUpCar() {
   CarPhysicsController* car = PlayerCar();
   if (!car) return;
-  if (addEjectManeken) addEjectManeken(car->gameObject(), cameraFollow.get());
+  car->gameObject()->AddComponent<ejectManeken>()->CamFol = cameraFollow;
 }
 
 void CrashTestLevelController::ShowBestStars() {

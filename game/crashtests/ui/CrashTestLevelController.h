@@ -32,9 +32,6 @@ class CrashTestLevelController : public engine::Component {
     bool lateBestStars = false;       // the head-on wall test
   };
 
-  // Puts the dummy-throwing component on the player's car (set by the dummy's code; none skips it).
-  static inline std::function<void(engine::GameObject* car, CameraFollow* follow)> addEjectManeken;
-
   engine::Ref<CarContainer> carContainer;
   engine::Ref<CameraFollow> cameraFollow;
   std::shared_ptr<const engine::Sprite> emptyStar, fullStar;

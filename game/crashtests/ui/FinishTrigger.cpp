@@ -10,6 +10,7 @@
 #include "game/crashtests/ui/CarContainer.h"
 #include "game/crashtests/ui/CrashTestLevelController.h"
 #include "game/crashtests/ui/LevelCanvasController.h"
+#include "game/vehicle/healthdamage/CarHealth.h"
 
 using engine::Debug;
 
@@ -46,7 +47,9 @@ void FinishTrigger::OnTriggerEnter(engine::Collider*) {
   if (!DoNotChangeCamera && carCamera) carCamera->ChangeCamera(engine::CarCamera::CameraMode::TOP);
   engine::Time::SetTimeScale(0.4f);
   LevelCanvasController::PlayerEnteredTrigger();
-  if (car && crashtests::CarHealthHooks::setEnableWreck) crashtests::CarHealthHooks::setEnableWreck(car->gameObject(), false);
+  if (car) {
+    if (auto* health = car->GetComponent<CarHealth>()) health->EnableWreck = false;
+  }
   EndTimer(AutoEndTimer);
 }
 

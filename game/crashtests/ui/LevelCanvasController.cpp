@@ -12,6 +12,7 @@
 #include "game/appflow/sceneloader/SceneLoader.h"
 #include "game/crashtests/ui/CarContainer.h"
 #include "game/crashtests/ui/CrashTestLevelController.h"
+#include "game/vehicle/healthdamage/CarHealth.h"
 
 using engine::Debug;
 using crashtests::SetActive;
@@ -95,9 +96,8 @@ void LevelTimer::Update() {
 void LevelTimer::EndLevel() {
   enableTimer = false;
   // Crash-test levels are single player only.
-  if (CarContainer::Instance && CarContainer::Instance->currCar && crashtests::CarHealthHooks::wreckCar) {
-    crashtests::CarHealthHooks::wreckCar(CarContainer::Instance->currCar.get());
-  }
+  if (!CarContainer::Instance || !CarContainer::Instance->currCar) return;
+  if (auto* health = CarContainer::Instance->currCar->GetComponent<CarHealth>()) health->WreckCar();
 }
 
 void CountdownTimer::Start() {

@@ -21,11 +21,6 @@
 namespace crashtests {
 // The free maps run without a level timer.
 bool IsFreeMap(const std::string& scene);
-// What the HUD asks of the player car's hit points (set by the car-health code; none skips).
-struct CarHealthHooks {
-  static inline std::function<void(engine::GameObject* car)> wreckCar;
-  static inline std::function<void(engine::GameObject* car, bool on)> setEnableWreck;
-};
 }  // namespace crashtests
 
 class LevelCanvasController : public engine::Component {

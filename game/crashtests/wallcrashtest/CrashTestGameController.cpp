@@ -10,6 +10,8 @@
 #include "game/crashtests/ui/CrashTestLevelController.h"
 #include "game/crashtests/ui/CrashTestRules.h"
 #include "game/crashtests/ui/GameEndPanel.h"
+#include "game/vehicle/dummy/CarManeken.h"
+#include "game/vehicle/dummy/EjectableManeken.h"
 
 using engine::Debug;
 using namespace crashtests;
@@ -119,12 +121,9 @@ engine::Routine CrashTestUIController::ShowDelayedAd() {
 }
 
 void impactBehaviour::Start() {
-  if (findCarManeken) {
-    if (auto d = findCarManeken(gameObject())) {
-      driver = d->seated;
-      ejectedDriver = d->ragdoll;
-      ejectedHips = d->hips;
-    }
+  if (auto* seats = GetComponent<CarManeken>()) {
+    driver = seats->Maneken;
+    ejectedDriver = seats->EjectManeken;
   }
   if (engine::GameObject* gc = engine::GameObject::FindWithTag("GameController")) {
     if (auto* c = gc->GetComponent<CrashTestGameController>()) GameController = c;
@@ -157,9 +156,11 @@ void impactBehaviour::EjectDriver() {
     SetActive(gc->rangeSlider, false);
     SetActive(gc->pauseBtn, false);
   }
+  if (auto* seats = GetComponent<CarManeken>()) SetActive(seats->Maneken, false);
   auto* car = GetComponent<CarPhysicsController>();
+  Character* ragdoll = ejectedDriver.get();
   // A car without a dummy: the cameras take the car itself, so the run still ends.
-  engine::Transform* focus = ejectedHips ? ejectedHips->transform() : transform();
+  engine::Transform* focus = ragdoll && ragdoll->hips ? ragdoll->hips->transform() : transform();
   if (engine::CarCamera* cam = FindCarCamera()) {
     cam->ChangeCamera(engine::CarCamera::CameraMode::TOP);
     cam->gameObject()->SetActive(false);
@@ -169,17 +170,10 @@ void impactBehaviour::EjectDriver() {
     }
   }
   SetActive(driver, false);
-  if (ejectedDriver) {
-    ejectedDriver->SetActive(true);
-    ejectedDriver->transform()->SetParent(nullptr, true);
-    engine::Vector3 p = ejectedDriver->transform()->position();
-    ejectedDriver->transform()->SetPosition({p.x, p.y, p.z + 5.f});
-  }
-  if (ejectedHips) {
-    engine::Vector3 f = transform()->forward();
-    f = f.magnitude() > 1e-5f ? f.normalized() : engine::Vector3::zero;
+  if (ragdoll) {
     float s = car ? car->speed : 0.f;
-    ejectedHips->SetVelocity(engine::Vector3{f.x, f.y + 0.7f, f.z} * s * force_mult);
+    engine::Vector3 f = maneken::ThrowDirection(transform());
+    maneken::Release(ragdoll, engine::Vector3{f.x, f.y + 0.7f, f.z} * s * force_mult, {0.f, 0.f, 5.f});
   }
   if (CamSlide::Instance) CamSlide::Instance->StartSlide(focus);
 }

@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "game/crashtests/ui/CameraSlides.h"
 #include "game/crashtests/ui/CarContainer.h"
+#include "game/vehicle/dummy/Character.h"
 
 class CrashTestGameController : public engine::Component {
  public:
@@ -69,18 +70,8 @@ class CrashTestUIController : public engine::Component {
 // Put on the player's car at start: the speed gate, the first wall contact and the dummy's throw.
 class impactBehaviour : public engine::Component {
  public:
-  // The dummies a car carries: the seated one and the ragdoll with its hips.
-  struct Dummies {
-    engine::GameObject* seated = nullptr;
-    engine::GameObject* ragdoll = nullptr;
-    engine::Rigidbody* hips = nullptr;
-  };
-  // Finds the car's dummies (set by the dummy's code; none leaves the car without them).
-  static inline std::function<std::optional<Dummies>(engine::GameObject* car)> findCarManeken;
-
   engine::Ref<engine::GameObject> driver;
-  engine::Ref<engine::GameObject> ejectedDriver;
-  engine::Ref<engine::Rigidbody> ejectedHips;
+  engine::Ref<Character> ejectedDriver;
   float force_mult = 0.5f;
   engine::Ref<engine::Transform> impactCamPivot;
   engine::Ref<CrashTestGameController> GameController;

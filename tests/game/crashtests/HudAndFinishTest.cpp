@@ -197,3 +197,90 @@ TEST_F(SceneLoaderTest, NextSceneFollowsTheBuildOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+// A level canvas with its HUD groups, in a scene of the given name.
+class LevelCanvasTest : public engine::test::EngineTest {
+ protected:
+  void Open(const std::string& scene) {
+    engine::SceneManager::Register(scene, [this](engine::Scene&) {
+      GameObject* canvas = engine::CreateUiObject("Canvas");
+      ui = canvas->AddComponent<LevelCanvasController>();
+      auto group = [canvas](const char* name) { return engine::CreateUiObject(name, canvas->transform()); };
+      ui->DashBoard = group("Dashboard");
+      ui->ControlButtons = group("Controls");
+      ui->CarHP = group("CarHP");
+      ui->ResetCarButton = group("Reset");
+      ui->ChangeCameraButton = group("Camera");
+      ui->PauseButton = group("Pause");
+      ui->PausePanel = group("PausePanel");
+      ui->WrongWaySign = group("WrongWay");
+      ui->nitroButton = group("Nitro");
+      GameObject* timer = group("LevelTimer");
+      timer->AddComponent<LevelTimer>();
+      ui->LevelTimer = timer;
+      GameObject* ads = group("AdsTimer");
+      ads->AddComponent<AdsBreakTimer>();
+      ui->AdsTimer = ads;
+      popup = group("Popup")->AddComponent<GameOverPopup>();
+      popup->MainBackground = group("Main");
+      popup->FreemodeBackground = group("Free");
+      popup->SuccessText = group("Success");
+      popup->FailedText = group("Failed");
+    });
+    engine::SceneManager::LoadScene(scene);
+    Frames(2);
+  }
+  LevelCanvasController* ui = nullptr;
+  GameOverPopup* popup = nullptr;
+};
+
+TEST_F(LevelCanvasTest, NumberedLevelShowsItsGroupsByPhaseAndRunsTheTimer) {
+  Open("Level 3");
+  EXPECT_FALSE(ui->DashBoard->activeSelf());
+  EXPECT_FALSE(ui->PauseButton->activeSelf());
+  EXPECT_FALSE(ui->AdsTimer) << "the countdown notice belongs to the free maps";
+  ui->StartEngineCountdown();
+  EXPECT_TRUE(ui->DashBoard->activeSelf());
+  EXPECT_TRUE(ui->CarHP->activeSelf());
+  Frames(170);
+  EXPECT_FALSE(ui->PauseButton->activeSelf());
+  Frames(15);
+  EXPECT_TRUE(ui->PauseButton->activeSelf());
+  EXPECT_TRUE(ui->ResetCarButton->activeSelf());
+  EXPECT_TRUE(ui->LevelTimer->GetComponent<LevelTimer>()->enableTimer);
+  LevelCanvasController::PlayerEnteredTrigger();
+  EXPECT_FALSE(ui->DashBoard->activeSelf());
+  EXPECT_FALSE(ui->LevelTimer->activeSelf());
+  popup->ShowResult(false);
+  EXPECT_TRUE(popup->FailedText->activeSelf());
+  EXPECT_FALSE(popup->SuccessText->activeSelf());
+  EXPECT_TRUE(popup->MainBackground->activeSelf());
+  EXPECT_FALSE(popup->FreemodeBackground->activeSelf());
+}
+
+TEST_F(LevelCanvasTest, TestAngarHasNoHitPointsNitroOrTimerButKeepsTheNotice) {
+  Open("test_angar");
+  EXPECT_FALSE(ui->nitroButton->activeSelf());
+  ASSERT_TRUE(ui->AdsTimer);
+  ui->StartEngineCountdown();
+  Frames(200);
+  EXPECT_FALSE(ui->CarHP->activeSelf());
+  EXPECT_TRUE(ui->PauseButton->activeSelf());
+  EXPECT_FALSE(ui->LevelTimer->GetComponent<LevelTimer>()->enableTimer);
+}
+
+TEST_F(LevelCanvasTest, FreeMapFailureDropsTheNoticeAndShowsTheFreeBackground) {
+  Open("FREEMODE");
+  popup->ShowResult(true);
+  EXPECT_TRUE(popup->gameObject()->activeSelf());
+  EXPECT_TRUE(popup->MainBackground->activeSelf()) << "success leaves the backgrounds as they were";
+  popup->ShowResult(false);
+  Frames(1);
+  EXPECT_TRUE(engine::FindObjectsOfType<AdsBreakTimer>().empty());
+  EXPECT_TRUE(popup->FreemodeBackground->activeSelf());
+  EXPECT_FALSE(popup->MainBackground->activeSelf());
+}
+
+}  // namespace
