@@ -138,6 +138,26 @@ TEST_F(LifecycleTest, DestroyIsImmediateForRefsAndDeferredForMemory) {
   EXPECT_TRUE(SceneManager::GetActiveScene().GetRootGameObjects().empty());
 }
 
+TEST_F(LifecycleTest, DestroyingChildAndParentInOneFrameFreesEachOnce) {
+  for (bool childFirst : {true, false}) {
+    auto* parent = GameObject::Create("P");
+    auto* child = GameObject::Create("C", parent->transform());
+    child->AddComponent<Recorder>()->id = "child";
+    Loop::StepFrame(0.001f);
+    g_calls.clear();
+    if (childFirst) {
+      Destroy(child);
+      Destroy(parent);
+    } else {
+      Destroy(parent);
+      Destroy(child);
+    }
+    Loop::StepFrame(0.001f);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"child.OnDisable", "child.OnDestroy"}));
+    EXPECT_TRUE(SceneManager::GetActiveScene().objects().empty());
+  }
+}
+
 TEST_F(LifecycleTest, DestroyComponentKeepsObject) {
   auto* g = GameObject::Create("A");
   auto* rec = g->AddComponent<Recorder>();
