@@ -13,8 +13,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Transform.h"
+#include "engine/media/Camera.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Png.h"
 #include "engine/render/VirtualDisplay.h"
+#include "engine/render/Window.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -119,6 +122,32 @@ TEST_F(WindowCrashTest, ScreenshotAfterTheImpactShowsTheEndPanel) {
   for (int y = 0; y < kH; y += 8)
     for (int x = 0; x < kW; x += 8) colours.insert(p.At(x, y));
   EXPECT_GE(colours.size(), 8u);
+}
+
+// The crash tests keep an end camera above the car's camera: whichever stands higher covers the whole view
+// with its own background and world, not only where it has something to draw.
+TEST_F(WindowCrashTest, HigherCameraCoversTheLowerOne) {
+  engine::Loop::Reset();
+  auto* low = engine::GameObject::Create("CarCamera")->AddComponent<engine::Camera>();
+  low->transform()->SetPosition({0, 0, -6});
+  low->backgroundColor = engine::Color(0, 0, 1, 1);
+  engine::GameObject::Create("Wall")->AddComponent<engine::BoxCollider>();  // fills the low camera's middle
+  auto* high = engine::GameObject::Create("EndCamera")->AddComponent<engine::Camera>();
+  high->transform()->SetPosition({0, 0, -6});
+  high->transform()->SetRotation(engine::Quaternion::Euler(0, 180, 0));  // looking away from the wall
+  high->backgroundColor = engine::Color(1, 0, 0, 1);
+  high->depth = 1;
+
+  engine::render::Window w;
+  std::string why;
+  ASSERT_TRUE(w.Open("cameras", kW, kH, false, &why)) << why;
+  w.PumpEvents();
+  engine::Loop::StepFrame(1.f / 30);
+  w.Draw();
+  Pixels p = w.ReadPixels();
+  w.Close();
+  EXPECT_EQ(p.At(kW / 2, kH / 2), 0xff0000ffu);  // not the wall
+  EXPECT_EQ(p.At(10, 10), 0xff0000ffu);          // not the low camera's background
 }
 
 }  // namespace
