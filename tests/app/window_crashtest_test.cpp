@@ -62,6 +62,7 @@ std::uint32_t DrawnColour(const engine::Image* img) {
 class WindowCrashTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    engine::Loop::Reset();  // the run's clock starts at zero, as in a fresh process
     std::string why;
     ASSERT_TRUE(display_.Start(kW, kH, &why)) << why;
   }
@@ -127,7 +128,6 @@ TEST_F(WindowCrashTest, ScreenshotAfterTheImpactShowsTheEndPanel) {
 // The crash tests keep an end camera above the car's camera: whichever stands higher covers the whole view
 // with its own background and world, not only where it has something to draw.
 TEST_F(WindowCrashTest, HigherCameraCoversTheLowerOne) {
-  engine::Loop::Reset();
   auto* low = engine::GameObject::Create("CarCamera")->AddComponent<engine::Camera>();
   low->transform()->SetPosition({0, 0, -6});
   low->backgroundColor = engine::Color(0, 0, 1, 1);
