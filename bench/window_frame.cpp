@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiTest.h"
 #include "scenes/AllScenes.h"
 
 namespace {
@@ -41,6 +42,32 @@ void BM_WindowFrameScene(benchmark::State& state, std::string scene) {
   Open(scene.c_str());
   for (auto _ : state) Frame();
 }
+
+// The wall crash test played: started, then measured while the car drives toward the wall (10 s after the
+// start), or once it has hit it and the end panel stands over the wreck. The game steps without drawing to
+// get there; a fixed number of frames keeps each measurement inside its phase.
+void BM_WindowFrameWallCrashTest(benchmark::State& state) {
+  const bool afterImpact = state.range(0) == 1;
+  state.SetLabel(afterImpact ? "end panel after the impact" : "driving");
+  Open("WallCrashTest");
+  if (!engine::UiTest::Click("Canvas/StartScreen/StartButton")) {
+    state.SkipWithError("no start button");
+    return;
+  }
+  bool ready = afterImpact ? engine::Loop::RunUntil(
+                                 [] {
+                                   engine::GameObject* g = engine::GameObject::Find("Canvas/EndPanel");
+                                   return g && g->activeInHierarchy();
+                                 },
+                                 120.f)
+                           : (engine::Loop::RunFor(10.f), true);
+  if (!ready) {
+    state.SkipWithError("the end panel never showed");
+    return;
+  }
+  for (auto _ : state) Frame();
+}
+BENCHMARK(BM_WindowFrameWallCrashTest)->Arg(0)->Arg(1)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 // A busy menu: a full-screen panel, a grid of buttons with labels.
 void BM_WindowFrameCanvas(benchmark::State& state) {

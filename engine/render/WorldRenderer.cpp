@@ -255,14 +255,15 @@ void DrawWorld(int w, int h) {
   glClearColor(bg.r, bg.g, bg.b, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-  bool first = true;
   for (const Camera* c : views) {
     View v = ViewOf(c, w, h);
     glViewport(v.viewport[0], v.viewport[1], v.viewport[2], v.viewport[3]);
     glEnable(GL_SCISSOR_TEST);
     glScissor(v.viewport[0], v.viewport[1], v.viewport[2], v.viewport[3]);
-    if (!first) glClear(GL_DEPTH_BUFFER_BIT);
-    first = false;
+    // Each camera clears its own viewport to its background: a higher camera covers the ones below it
+    // instead of laying its world over theirs.
+    glClearColor(v.background.r, v.background.g, v.background.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glMatrixMode(GL_PROJECTION);
