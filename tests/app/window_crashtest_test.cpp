@@ -35,7 +35,7 @@ constexpr float kShotAt = 33.f;
 constexpr const char* kPlay =
     "at 0.5 click Canvas/StartScreen/StartButton\n"
     "at 2 expect-scene WallCrashTest\n"
-    "at 33 expect-text Canvas/EndPanel/Rating poor\n";  // about 85 km/h: one star of three
+    "at 33 expect-text Canvas/EndPanel/Rating good\n";  // about 140 km/h: two stars of three
 
 // An object's rectangle in screenshot pixels (from the top-left), from its rect transform's screen corners.
 struct PixelRect {
