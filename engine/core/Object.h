@@ -43,7 +43,7 @@ class Object {
   std::shared_ptr<ObjectHandle> handle_;
 };
 
-// True when the pointer is set and its object is alive (Unity's implicit bool on objects).
+// True when the pointer is set and its object is alive.
 inline bool Alive(const Object* o) { return o != nullptr && o->IsAlive(); }
 
 }  // namespace engine

@@ -45,7 +45,7 @@ class Ref {
     return Ref<U>(dynamic_cast<U*>(get()));
   }
 
-  // True when this Ref was once set but its target has gone (Unity's "destroyed but not null").
+  // True when this Ref was once set but its target has gone since.
   bool WasDestroyed() const { return handle_ && !handle_->alive; }
 
   friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }

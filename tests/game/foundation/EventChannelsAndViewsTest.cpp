@@ -129,11 +129,11 @@ TEST(SceneReferenceTest, ConvertsToTheBareSceneName) {
     const char* path;
     const char* name;
   } cases[] = {
-      {"Assets/Scenes/Levels/1_Select.unity", "1_Select"},
+      {"Assets/Scenes/Levels/1_Select.scene", "1_Select"},
       {"Garage", "Garage"},
       {"", ""},
-      {"Scenes\\city.unity", "city"},
-      {"Assets/garage 1.unity", "garage 1"},
+      {"Scenes\\city.scene", "city"},
+      {"Assets/garage 1.scene", "garage 1"},
   };
   for (auto& c : cases) {
     Tamsel::Utils::SceneReference ref(c.path);
