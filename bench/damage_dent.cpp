@@ -6,7 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/vehicle/healthdamage/MeshDent.h"
+#include "game/vehicle/health_damage/MeshDent.h"
 #include "scenes/cars/DamageCar.h"
 
 namespace {

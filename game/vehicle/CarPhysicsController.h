@@ -11,7 +11,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/vehicle/CarController.h"
 #include "game/vehicle/disassemblecars/DisassembleManager.h"
-#include "game/vehicle/healthdamage/CarImpactSource.h"
+#include "game/vehicle/health_damage/CarImpactSource.h"
 
 class CarPhysicsController : public engine::CarController, public CarImpactSource {
  public:

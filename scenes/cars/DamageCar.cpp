@@ -18,8 +18,8 @@
 #include "game/vehicle/disassemblecars/CrashWindow.h"
 #include "game/vehicle/disassemblecars/DetailMask.h"
 #include "game/vehicle/disassemblecars/DisassembleManager.h"
-#include "game/vehicle/healthdamage/CarHealth.h"
-#include "game/vehicle/healthdamage/VehicleDamageForRCC.h"
+#include "game/vehicle/health_damage/CarHealth.h"
+#include "game/vehicle/health_damage/VehicleDamageForRCC.h"
 
 using engine::GameObject;
 using engine::Vector3;

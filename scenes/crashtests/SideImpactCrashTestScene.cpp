@@ -1,7 +1,7 @@
 // Test 5: a target car of the player's model stands across the track; the car hits its side.
 #include "game/crashtests/new1/ImpactTrigger.h"
 #include "game/crashtests/new2/HeadOnWallPreImpactTrigger.h"
-#include "game/vehicle/healthdamage/CarHealth.h"
+#include "game/vehicle/health_damage/CarHealth.h"
 #include "scenes/crashtests/CrashTestKit.h"
 #include "scenes/crashtests/CrashTestScenes.h"
 #include "scenes/crashtests/FamilyWiring.h"

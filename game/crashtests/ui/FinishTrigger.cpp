@@ -10,7 +10,7 @@
 #include "game/crashtests/ui/CarContainer.h"
 #include "game/crashtests/ui/CrashTestLevelController.h"
 #include "game/crashtests/ui/LevelCanvasController.h"
-#include "game/vehicle/healthdamage/CarHealth.h"
+#include "game/vehicle/health_damage/CarHealth.h"
 
 using engine::Debug;
 

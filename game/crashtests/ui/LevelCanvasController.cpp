@@ -12,7 +12,7 @@
 #include "game/appflow/sceneloader/SceneLoader.h"
 #include "game/crashtests/ui/CarContainer.h"
 #include "game/crashtests/ui/CrashTestLevelController.h"
-#include "game/vehicle/healthdamage/CarHealth.h"
+#include "game/vehicle/health_damage/CarHealth.h"
 
 using engine::Debug;
 using crashtests::SetActive;

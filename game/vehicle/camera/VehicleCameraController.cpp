@@ -9,7 +9,7 @@
 #include "game/multiplayer/leastforms_carstate/MultiplayerSpawners.h"
 #include "game/vehicle/camera/VehicleViewConfig.h"
 #include "game/vehicle/gamemode/RCCGameController.h"
-#include "game/vehicle/healthdamage/CarHealth.h"
+#include "game/vehicle/health_damage/CarHealth.h"
 
 using engine::Mathf;
 using engine::Vector3;

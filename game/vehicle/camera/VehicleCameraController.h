@@ -15,7 +15,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/vehicle/CarPhysicsController.h"
 #include "game/vehicle/camera/CameraModes.h"
-#include "game/vehicle/healthdamage/WreckHooks.h"
+#include "game/vehicle/health_damage/WreckHooks.h"
 
 class CarHealth;
 

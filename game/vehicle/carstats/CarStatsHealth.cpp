@@ -1,6 +1,6 @@
 #include "engine/core/GameObject.h"
 #include "game/vehicle/carstats/CarStats.h"
-#include "game/vehicle/healthdamage/CarHealth.h"
+#include "game/vehicle/health_damage/CarHealth.h"
 
 void CarStats::ApplyMaxHitPoints(float hp) {
   maxHitPoints = hp;

@@ -3,7 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "game/vehicle/dummy/Character.h"
-#include "game/vehicle/healthdamage/WreckHooks.h"
+#include "game/vehicle/health_damage/WreckHooks.h"
 
 class CarManeken : public engine::Component, public SeatedDummy {
  public:

@@ -5,7 +5,7 @@
 #include "engine/core/Routine.h"
 #include "game/vehicle/dummy/CrashTestParts.h"
 #include "game/vehicle/dummy/Character.h"
-#include "game/vehicle/healthdamage/WreckHooks.h"
+#include "game/vehicle/health_damage/WreckHooks.h"
 
 class EjectableManeken : public engine::Component, public DriverEjector {
  public:

@@ -11,7 +11,7 @@
 #include "game/multiplayer/MultiplayerExtensions.h"
 #include "game/multiplayer/leastforms_carstate/MultiplayerSpawners.h"
 #include "game/vehicle/gamemode/RCCGameController.h"
-#include "game/vehicle/healthdamage/CarHealth.h"
+#include "game/vehicle/health_damage/CarHealth.h"
 
 namespace MPC = MultiplayerPartyController;
 

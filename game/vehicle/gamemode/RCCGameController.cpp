@@ -19,7 +19,7 @@
 #include "game/multiplayer/NetworkedView.h"
 #include "game/vehicle/camera/VehicleCameraController.h"
 #include "game/vehicle/gamemode/OnlineSkinner.h"
-#include "game/vehicle/healthdamage/CarHealth.h"
+#include "game/vehicle/health_damage/CarHealth.h"
 
 std::vector<RCCGameController::Pending>& RCCGameController::_onSpawnCallbacks() {
   static std::vector<Pending> list;

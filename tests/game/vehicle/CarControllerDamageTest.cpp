@@ -5,8 +5,8 @@
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/vehicle/CarPhysicsController.h"
-#include "game/vehicle/healthdamage/CarHealth.h"
-#include "game/vehicle/healthdamage/VehicleDamageForRCC.h"
+#include "game/vehicle/health_damage/CarHealth.h"
+#include "game/vehicle/health_damage/VehicleDamageForRCC.h"
 #include "scenes/cars/DamageCar.h"
 #include "tests/support/EngineTest.h"
 

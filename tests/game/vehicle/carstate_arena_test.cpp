@@ -17,7 +17,7 @@
 #include "game/vehicle/dummy/CarManeken.h"
 #include "game/vehicle/gamemode/MobileButtons.h"
 #include "game/vehicle/gamemode/RCCGameController.h"
-#include "game/vehicle/healthdamage/CarHealth.h"
+#include "game/vehicle/health_damage/CarHealth.h"
 #include "scenes/carmodels/ArenaTestScene.h"
 #include "scenes/carmodels/CarModels.h"
 #include "tests/support/EngineTest.h"

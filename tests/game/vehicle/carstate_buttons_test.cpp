@@ -6,7 +6,7 @@
 #include "game/multiplayer/MultiplayerPartyController.h"
 #include "game/multiplayer/leastforms_carstate/MultiplayerSpawners.h"
 #include "game/vehicle/gamemode/MobileButtons.h"
-#include "game/vehicle/healthdamage/CarHealth.h"
+#include "game/vehicle/health_damage/CarHealth.h"
 #include "tests/engine/physics/PhysicsTestUtil.h"
 #include "tests/engine/vehicle/CarTestRig.h"
 #include "tests/support/EngineTest.h"

@@ -6,7 +6,7 @@
 #include "game/multiplayer/MultiplayerPartyController.h"
 #include "game/multiplayer/leastforms_carstate/MultiplayerSpawners.h"
 #include "game/vehicle/CarPhysicsController.h"
-#include "game/vehicle/healthdamage/CarHealth.h"
+#include "game/vehicle/health_damage/CarHealth.h"
 #include "game/vehicle/camera/VehicleCameraController.h"
 #include "game/vehicle/camera/VehicleViewConfig.h"
 #include "tests/engine/physics/PhysicsTestUtil.h"

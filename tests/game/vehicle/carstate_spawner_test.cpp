@@ -7,7 +7,7 @@
 #include "game/multiplayer/MultiplayerPartyController.h"
 #include "game/vehicle/gamemode/RCCGameController.h"
 #include "game/vehicle/gamemode/SpawnPointProxy.h"
-#include "game/vehicle/healthdamage/CarHealth.h"
+#include "game/vehicle/health_damage/CarHealth.h"
 #include "scenes/carmodels/CarModels.h"
 #include "tests/support/EngineTest.h"
 

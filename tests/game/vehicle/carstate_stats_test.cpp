@@ -4,7 +4,7 @@
 #include "engine/physics/WheelCollider.h"
 #include "game/profile/oddscripts/GameConstants.h"
 #include "game/vehicle/carstats/CarStats.h"
-#include "game/vehicle/healthdamage/CarHealth.h"
+#include "game/vehicle/health_damage/CarHealth.h"
 #include "tests/engine/vehicle/CarTestRig.h"
 #include "tests/support/EngineTest.h"
 

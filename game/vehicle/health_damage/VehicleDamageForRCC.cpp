@@ -1,4 +1,4 @@
-#include "game/vehicle/healthdamage/VehicleDamageForRCC.h"
+#include "game/vehicle/health_damage/VehicleDamageForRCC.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,8 +12,8 @@
 #include "game/modes/ScoreCounter.h"
 #include "game/multiplayer/MultiplayerExtensions.h"
 #include "game/vehicle/disassemblecars/DisassembleManager.h"
-#include "game/vehicle/healthdamage/CarHealth.h"
-#include "game/vehicle/healthdamage/CarImpactSource.h"
+#include "game/vehicle/health_damage/CarHealth.h"
+#include "game/vehicle/health_damage/CarImpactSource.h"
 
 using engine::Vector3;
 

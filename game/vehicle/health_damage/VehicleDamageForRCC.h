@@ -12,7 +12,7 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/MeshFilter.h"
 #include "engine/vehicle/CarController.h"
-#include "game/vehicle/healthdamage/MeshDent.h"
+#include "game/vehicle/health_damage/MeshDent.h"
 
 class CarHealth;
 class CarImpactSource;

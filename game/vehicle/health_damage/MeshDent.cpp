@@ -1,4 +1,4 @@
-#include "game/vehicle/healthdamage/MeshDent.h"
+#include "game/vehicle/health_damage/MeshDent.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "game/vehicle/healthdamage/CarHealth.h"
+#include "game/vehicle/health_damage/CarHealth.h"
 
 #include <cmath>
 #include <string>
@@ -27,8 +27,8 @@
 #include "game/profile/oddscripts/GameData.h"
 #include "game/vehicle/disassemblecars/CarExplosion.h"
 #include "game/vehicle/disassemblecars/DisassembleManager.h"
-#include "game/vehicle/healthdamage/VehicleDamageForRCC.h"
-#include "game/vehicle/healthdamage/WreckHooks.h"
+#include "game/vehicle/health_damage/VehicleDamageForRCC.h"
+#include "game/vehicle/health_damage/WreckHooks.h"
 
 using MultiplayerExtensions::IsMultiplayer;
 
