@@ -7,7 +7,7 @@
 #include "engine/physics/MeshRenderer.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
-#include "game/garage/leastforms_carstate/CarTemplateInfos.h"
+#include "game/garage/CarTemplateInfos.h"
 #include "game/vehicle/CarPhysicsController.h"
 #include "game/vehicle/camera/VehicleViewConfig.h"
 #include "game/vehicle/carstats/CarRims.h"

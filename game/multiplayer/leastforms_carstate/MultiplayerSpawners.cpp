@@ -1,4 +1,4 @@
-#include "game/multiplayer/leastforms_carstate/MultiplayerSpawners.h"
+#include "game/multiplayer/MultiplayerSpawners.h"
 
 #include "engine/core/RuntimeEpoch.h"
 #include "engine/core/Scene.h"

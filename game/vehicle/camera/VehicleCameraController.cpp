@@ -6,7 +6,7 @@
 #include "engine/core/math/Mathf.h"
 #include "engine/ui/PointerEvents.h"
 #include "game/multiplayer/MultiplayerExtensions.h"
-#include "game/multiplayer/leastforms_carstate/MultiplayerSpawners.h"
+#include "game/multiplayer/MultiplayerSpawners.h"
 #include "game/vehicle/camera/VehicleViewConfig.h"
 #include "game/vehicle/gamemode/RCCGameController.h"
 #include "game/vehicle/health_damage/CarHealth.h"

@@ -2,9 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
-#include "game/appflow/leastforms_carstate/SceneLoader2.h"
+#include "game/appflow/SceneLoader2.h"
 #include "game/vehicle/dummy/CrashTestParts.h"
-#include "game/multiplayer/leastforms_carstate/MultiplayerDeathScreen.h"
+#include "game/multiplayer/MultiplayerDeathScreen.h"
 
 engine::Task<> ModeSpawnTemplates::SpawnObject(engine::Transform* parent) const {
   // Copied before the first wait: the list this entry lives in may go with its level meanwhile.

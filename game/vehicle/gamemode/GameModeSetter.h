@@ -6,8 +6,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
-#include "game/appflow/leastforms_carstate/ISceneLoadingProcess.h"
-#include "game/appflow/leastforms_carstate/WorldPositionAndRotation.h"
+#include "game/appflow/ISceneLoadingProcess.h"
+#include "game/appflow/WorldPositionAndRotation.h"
 
 struct ModeSpawnTemplates {
   std::string templatePath;

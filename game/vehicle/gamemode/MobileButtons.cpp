@@ -9,7 +9,7 @@
 #include "engine/vehicle/CarSceneManager.h"
 #include "engine/vehicle/CarSettings.h"
 #include "game/multiplayer/MultiplayerExtensions.h"
-#include "game/multiplayer/leastforms_carstate/MultiplayerSpawners.h"
+#include "game/multiplayer/MultiplayerSpawners.h"
 #include "game/vehicle/gamemode/RCCGameController.h"
 #include "game/vehicle/health_damage/CarHealth.h"
 

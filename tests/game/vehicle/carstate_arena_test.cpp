@@ -11,7 +11,7 @@
 #include "game/modes/PlayerScript.h"
 #include "game/profile/oddscripts/GameConstants.h"
 #include "engine/ui/PointerEvents.h"
-#include "game/garage/leastforms_carstate/CarTemplateInfos.h"
+#include "game/garage/CarTemplateInfos.h"
 #include "game/vehicle/camera/VehicleCameraController.h"
 #include "game/vehicle/disassemblecars/DisassembleManager.h"
 #include "game/vehicle/dummy/CarManeken.h"

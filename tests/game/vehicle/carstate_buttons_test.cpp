@@ -4,7 +4,7 @@
 #include "engine/vehicle/CarSettings.h"
 #include "game/vehicle/CarPhysicsController.h"
 #include "game/multiplayer/MultiplayerPartyController.h"
-#include "game/multiplayer/leastforms_carstate/MultiplayerSpawners.h"
+#include "game/multiplayer/MultiplayerSpawners.h"
 #include "game/vehicle/gamemode/MobileButtons.h"
 #include "game/vehicle/health_damage/CarHealth.h"
 #include "tests/engine/physics/PhysicsTestUtil.h"

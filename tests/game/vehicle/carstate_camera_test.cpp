@@ -4,7 +4,7 @@
 #include "engine/core/Loop.h"
 #include "engine/ui/PointerEvents.h"
 #include "game/multiplayer/MultiplayerPartyController.h"
-#include "game/multiplayer/leastforms_carstate/MultiplayerSpawners.h"
+#include "game/multiplayer/MultiplayerSpawners.h"
 #include "game/vehicle/CarPhysicsController.h"
 #include "game/vehicle/health_damage/CarHealth.h"
 #include "game/vehicle/camera/VehicleCameraController.h"

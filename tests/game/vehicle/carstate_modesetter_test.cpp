@@ -4,7 +4,7 @@
 #include "engine/core/Loop.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
-#include "game/appflow/leastforms_carstate/SceneLoader2.h"
+#include "game/appflow/SceneLoader2.h"
 #include "game/vehicle/gamemode/GameModeSetter.h"
 #include "tests/support/EngineTest.h"
 

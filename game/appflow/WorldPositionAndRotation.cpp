@@ -1,4 +1,4 @@
-#include "game/appflow/leastforms_carstate/WorldPositionAndRotation.h"
+#include "game/appflow/WorldPositionAndRotation.h"
 
 #include "engine/core/FieldRegistry.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "game/appflow/leastforms_carstate/ISceneLoadingProcess.h"
+#include "game/appflow/ISceneLoadingProcess.h"
 #include "game/foundation/tamselutils/singletons/ComponentSingletonPersistent.h"
 
 class SceneLoader2 : public Tamsel::Utils::Common::Singletons::ComponentSingletonPersistent<SceneLoader2> {
