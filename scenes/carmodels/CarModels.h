@@ -16,7 +16,7 @@ inline constexpr int kRimsCount = 3;
 
 struct CarModelSpec {
   const char* id;               // car id of the constants table; also the model's resource name
-  const char* model;            // name the garage shows
+  const char* model;            // name the garage shows (the car id: the stored tables have no other)
   engine::Vector3 proportions;  // body scale across, up and along
   engine::Color paint;
   float mass;
