@@ -153,7 +153,9 @@ Cameras MakeCameras(CarPhysicsController* car) {
   GameObject* end = GameObject::Create("EndCamera");
   Vector3 start = car ? car->transform()->position() : Vector3::zero;
   end->transform()->SetPosition({start.x + 8.f, kEndCameraHeight, start.z - kEndCameraBack});
-  end->AddComponent<engine::Camera>()->depth = 1.f;
+  // Below the car camera: the car camera shows the drive, and the end camera shows once the game switches
+  // the car camera off. It stays active so its slide is there for the impact whichever camera goes first.
+  end->AddComponent<engine::Camera>()->depth = -1.f;
   c.camSlide = end->AddComponent<CamSlide>();
   c.camSlide->SlideSpeed = kSlideSpeed;
   c.follow = end->AddComponent<CameraFollow>();
@@ -271,7 +273,11 @@ LevelCanvas MakeLevelCanvas() {
   GameObject* canvas = engine::CreateUiObject("Canvas");
   canvas->SetTag("canvas");
   canvas->AddComponent<engine::Canvas>();
-  canvas->AddComponent<engine::CanvasScaler>();
+  // Laid out for 1920x1080; Expand keeps the whole layout on screen at any size and aspect.
+  auto* scaler = canvas->AddComponent<engine::CanvasScaler>();
+  scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+  scaler->referenceResolution = {1920, 1080};
+  scaler->screenMatchMode = engine::CanvasScaler::ScreenMatchMode::Expand;
   engine::RectOf(canvas)->SetSizeDelta({1920, 1080});
   c.canvas = canvas;
   GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();

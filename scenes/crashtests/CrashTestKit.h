@@ -52,7 +52,7 @@ struct Cameras {
   CamSlide* camSlide = nullptr;
   CameraFollow* follow = nullptr;
 };
-// The car camera on the player's car and an end camera behind the start line.
+// The car camera on the player's car and, under it, an end camera behind the start line.
 Cameras MakeCameras(CarPhysicsController* car);
 
 // The persistent loader (its copy in a reloaded scene removes itself) and the car container.

@@ -29,8 +29,8 @@ namespace {
 using engine::render::Pixels;
 
 constexpr int kW = 1280, kH = 720;
-// The car hits the wall about 31 s in (a three-second count-down, then the long run-up); the shot waits
-// two seconds more so the end panel stands.
+// The car hits the wall about 13 s in and the end panel opens about 26 s in, once the end camera's slide
+// ends; the shot waits well past that so the panel stands.
 constexpr float kShotAt = 33.f;
 constexpr const char* kPlay =
     "at 0.5 click Canvas/StartScreen/StartButton\n"
@@ -125,14 +125,14 @@ TEST_F(WindowCrashTest, ScreenshotAfterTheImpactShowsTheEndPanel) {
   EXPECT_GE(colours.size(), 8u);
 }
 
-// The crash tests keep an end camera above the car's camera: whichever stands higher covers the whole view
-// with its own background and world, not only where it has something to draw.
+// A camera of higher depth covers the whole view with its own background and world, not only where it has
+// something to draw: so the crash tests' car camera hides the end camera under it until it is switched off.
 TEST_F(WindowCrashTest, HigherCameraCoversTheLowerOne) {
-  auto* low = engine::GameObject::Create("CarCamera")->AddComponent<engine::Camera>();
+  auto* low = engine::GameObject::Create("LowCamera")->AddComponent<engine::Camera>();
   low->transform()->SetPosition({0, 0, -6});
   low->backgroundColor = engine::Color(0, 0, 1, 1);
   engine::GameObject::Create("Wall")->AddComponent<engine::BoxCollider>();  // fills the low camera's middle
-  auto* high = engine::GameObject::Create("EndCamera")->AddComponent<engine::Camera>();
+  auto* high = engine::GameObject::Create("HighCamera")->AddComponent<engine::Camera>();
   high->transform()->SetPosition({0, 0, -6});
   high->transform()->SetRotation(engine::Quaternion::Euler(0, 180, 0));  // looking away from the wall
   high->backgroundColor = engine::Color(1, 0, 0, 1);

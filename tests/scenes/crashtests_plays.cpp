@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/media/Camera.h"
 #include "engine/services/AnalyticsSdk.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -77,6 +78,12 @@ int FullEndStars() {
   return n;
 }
 
+// The camera drawn last, which covers the others: the view the player sees.
+std::string TopCamera() {
+  auto cams = engine::Camera::allCameras();
+  return cams.empty() ? "<none>" : cams.back()->gameObject()->name();
+}
+
 bool EndPanelShown() {
   GameObject* g = GameObject::Find("Canvas/EndPanel");
   return g && g->activeInHierarchy() && GameObject::Find("Canvas/EndPanel/Result") &&
@@ -102,6 +109,8 @@ class CrashTestPlays : public engine::test::EngineTest, public ::testing::WithPa
 TEST_P(CrashTestPlays, ReachesTheTargetAndRatesTheImpactOnTheEndPanel) {
   const Play& p = GetParam();
   StartRun(p.scene);
+  Frames(60);
+  EXPECT_EQ(TopCamera(), "CarCamera") << "the drive is seen from " << TopCamera();
   ASSERT_TRUE(engine::Loop::RunUntil(EndPanelShown, 120.f)) << "no end panel in " << p.scene;
   Frames(2);
 
