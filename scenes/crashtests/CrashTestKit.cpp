@@ -293,6 +293,7 @@ LevelCanvas MakeLevelCanvas() {
 
   c.dashboard = Panel(canvas, "Dashboard", false);
   GameObject* speed = AddLabel(c.dashboard, "Speed", {800, -450}, "000")->gameObject();
+  engine::RectOf(speed)->SetSizeDelta({200, 60});  // narrow enough to stay inside the layout's right edge
   auto* meter = speed->AddComponent<Speedometer>();
   meter->speedText = speed->GetComponent<engine::Text>();
   c.controls = Panel(canvas, "Controls", false);

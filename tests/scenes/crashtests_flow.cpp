@@ -8,6 +8,9 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/media/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTest.h"
@@ -161,6 +164,25 @@ TEST_F(CrashTestFlow, ThirdFinishedLevelKeepsTheRateUsPanelAndNextTestMovesOn) {
   ASSERT_TRUE(UiTest::Click("Canvas/EndPanel/NextTest"));
   ASSERT_TRUE(engine::Loop::RunUntil([] { return engine::SceneManager::GetActiveScene().name() == "ManyWallsCrashTest"; },
                                      5.f));
+}
+
+// The canvas is laid out for 1920x1080: on a smaller screen of the same shape it shrinks with the screen,
+// so the edge pieces of the dashboard and the end panel stay on it.
+TEST_F(CrashTestFlow, TheLayoutShrinksOntoASmallerScreen) {
+  engine::Screen::SetSize(1280, 720);
+  Open("WallCrashTest");
+  engine::Canvas::ForceUpdateCanvases();
+  engine::GameObject* canvas = engine::GameObject::Find("Canvas");
+  ASSERT_NE(canvas, nullptr);
+  for (const char* path : {"Dashboard/Speed", "MissionBack", "EndPanel/Restart", "EndPanel/NextTest", "EndPanel/Result",
+                           "EndPanel/EndStar2"}) {
+    SCOPED_TRACE(path);
+    engine::Transform* t = canvas->transform()->Find(path);
+    ASSERT_NE(t, nullptr);
+    for (const auto& c : t->gameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners()) {
+      EXPECT_TRUE(c.x >= 0 && c.x <= 1280 && c.y >= 0 && c.y <= 720) << "corner at " << c.x << "," << c.y;
+    }
+  }
 }
 
 }  // namespace
