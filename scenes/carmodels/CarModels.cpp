@@ -86,23 +86,6 @@ void AddRims(GameObject& root, const CarModelSpec& s) {
   }
 }
 
-void AddDummy(GameObject& root) {
-  GameObject* seated = GameObject::Create("Maneken", root.transform());
-  seated->transform()->SetLocalPosition({-0.4f, 0.1f, 0.2f});
-  seated->AddComponent<engine::MeshRenderer>();
-  GameObject* ragdoll = GameObject::Create("EjectManeken", root.transform());
-  ragdoll->transform()->SetLocalPosition({-0.4f, 1.2f, 0.2f});
-  GameObject* hips = GameObject::Create("Hips", ragdoll->transform());
-  hips->AddComponent<engine::SphereCollider>()->SetRadius(0.25f);
-  auto* body = hips->AddComponent<engine::Rigidbody>();
-  body->SetMass(40.f);
-  auto* character = ragdoll->AddComponent<Character>();
-  character->hips = body;
-  ragdoll->SetActive(false);
-  auto* seat = root.AddComponent<CarManeken>();
-  seat->Maneken = seated;
-  seat->EjectManeken = character;
-}
 
 }  // namespace
 
@@ -120,7 +103,7 @@ void BuildCarModel(GameObject& root, const CarModelSpec& s) {
   }
   root.AddComponent<OnlineSkinner>()->skins = SkinsOf(s);
   AddRims(root, s);
-  AddDummy(root);
+  cars::AddDummy(root);
 
   GameObject* eye = GameObject::Create("DriverView", root.transform());
   eye->transform()->SetLocalPosition({-0.4f, 0.55f, 0.1f});

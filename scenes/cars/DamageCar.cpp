@@ -10,6 +10,7 @@
 #include "engine/physics/MeshFilter.h"
 #include "engine/physics/MeshRenderer.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/vehicle/CarController.h"
 #include "engine/vehicle/CarWheel.h"
 #include "game/modes/BotHPSlider.h"
@@ -18,6 +19,8 @@
 #include "game/vehicle/disassemblecars/CrashWindow.h"
 #include "game/vehicle/disassemblecars/DetailMask.h"
 #include "game/vehicle/disassemblecars/DisassembleManager.h"
+#include "game/vehicle/dummy/CarManeken.h"
+#include "game/vehicle/dummy/Character.h"
 #include "game/vehicle/health_damage/CarHealth.h"
 #include "game/vehicle/health_damage/VehicleDamageForRCC.h"
 
@@ -197,6 +200,24 @@ void RegisterCarResources() {
     GameObject* bar = GameObject::Create("HealthBar", root.transform());
     bar->AddComponent<BotHPSlider>();
   });
+}
+
+void AddDummy(GameObject& car) {
+  GameObject* seated = GameObject::Create("Maneken", car.transform());
+  seated->transform()->SetLocalPosition({-0.4f, 0.1f, 0.2f});
+  seated->AddComponent<engine::MeshRenderer>();
+  GameObject* ragdoll = GameObject::Create("EjectManeken", car.transform());
+  ragdoll->transform()->SetLocalPosition({-0.4f, 1.2f, 0.2f});
+  GameObject* hips = GameObject::Create("Hips", ragdoll->transform());
+  hips->AddComponent<engine::SphereCollider>()->SetRadius(0.25f);
+  auto* body = hips->AddComponent<engine::Rigidbody>();
+  body->SetMass(40.f);
+  auto* character = ragdoll->AddComponent<Character>();
+  character->hips = body;
+  ragdoll->SetActive(false);
+  auto* seat = car.AddComponent<CarManeken>();
+  seat->Maneken = seated;
+  seat->EjectManeken = character;
 }
 
 }  // namespace scenes::cars

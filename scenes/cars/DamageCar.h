@@ -42,5 +42,7 @@ void BuildCar(engine::GameObject& root, const CarOptions& options, const AddCont
 
 // Registers "Material_Preload/..." (ten masks, "Windows_Dead", "Windows_Normal") and "BotCanvas".
 void RegisterCarResources();
+// The seated dummy and the ragdoll thrown out at a wall, as every drivable car carries them.
+void AddDummy(engine::GameObject& car);
 
 }  // namespace scenes::cars

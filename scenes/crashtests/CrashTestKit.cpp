@@ -102,26 +102,6 @@ GameObject* BreakableWall(const std::string& name, Vector3 center, Vector3 size,
   return g;
 }
 
-namespace {
-// The seated dummy and the ragdoll thrown out at a wall.
-void AddDummies(GameObject& car) {
-  GameObject* seated = GameObject::Create("Maneken", car.transform());
-  seated->transform()->SetLocalPosition({-0.4f, 0.1f, 0.2f});
-  seated->AddComponent<engine::MeshRenderer>();
-  GameObject* ragdoll = GameObject::Create("EjectManeken", car.transform());
-  ragdoll->transform()->SetLocalPosition({-0.4f, 1.2f, 0.2f});
-  GameObject* hips = GameObject::Create("Hips", ragdoll->transform());
-  hips->AddComponent<engine::SphereCollider>()->SetRadius(0.25f);
-  auto* body = hips->AddComponent<engine::Rigidbody>();
-  body->SetMass(40.f);
-  auto* character = ragdoll->AddComponent<Character>();
-  character->hips = body;
-  ragdoll->SetActive(false);
-  auto* seats = car.AddComponent<CarManeken>();
-  seats->Maneken = seated;
-  seats->EjectManeken = character;
-}
-}  // namespace
 
 CarPhysicsController* Car(const std::string& name, Vector3 at, float yaw, bool player) {
   GameObject* root = GameObject::Create(name.empty() ? kCarModelName : name);
@@ -134,7 +114,7 @@ CarPhysicsController* Car(const std::string& name, Vector3 at, float yaw, bool p
     ctrl = car.AddComponent<CarPhysicsController>();
     return ctrl;
   });
-  AddDummies(*root);
+  cars::AddDummy(*root);
   if (player && ctrl) {
     root->AddComponent<LaneKeeper>()->laneX = at.x;
     ctrl->permanentGas = true;
