@@ -108,49 +108,39 @@ struct NextFrame {
   void await_resume() const noexcept {}
 };
 
-struct WaitForEndOfFrame {
+namespace detail {
+// Waits for a phase of the loop: the end of the frame or the next fixed step.
+template <WaitKind K>
+struct PhaseWait {
   bool await_ready() const noexcept { return false; }
   template <class P>
   void await_suspend(std::coroutine_handle<P> h) const {
-    detail::StateOf(h).wait = detail::WaitKind::EndOfFrame;
+    StateOf(h).wait = K;
   }
   void await_resume() const noexcept {}
 };
 
-struct WaitForFixedUpdate {
+// Waits `seconds` of game time (GameTime) or of real time (RealTime).
+template <WaitKind K>
+struct TimedWait {
+  float seconds;
   bool await_ready() const noexcept { return false; }
   template <class P>
   void await_suspend(std::coroutine_handle<P> h) const {
-    detail::StateOf(h).wait = detail::WaitKind::FixedStep;
+    auto& s = StateOf(h);
+    s.wait = K;
+    s.until = (K == WaitKind::GameTime ? CurrentGameTime() : CurrentRealTime()) + seconds;
   }
   void await_resume() const noexcept {}
 };
+}  // namespace detail
 
+using WaitForEndOfFrame = detail::PhaseWait<detail::WaitKind::EndOfFrame>;
+using WaitForFixedUpdate = detail::PhaseWait<detail::WaitKind::FixedStep>;
 // Game time: stretches under slow motion, never ends at time scale 0.
-struct WaitForSeconds {
-  float seconds;
-  bool await_ready() const noexcept { return false; }
-  template <class P>
-  void await_suspend(std::coroutine_handle<P> h) const {
-    auto& s = detail::StateOf(h);
-    s.wait = detail::WaitKind::GameTime;
-    s.until = detail::CurrentGameTime() + seconds;
-  }
-  void await_resume() const noexcept {}
-};
-
+using WaitForSeconds = detail::TimedWait<detail::WaitKind::GameTime>;
 // Real time: unaffected by the time scale.
-struct WaitForSecondsRealtime {
-  float seconds;
-  bool await_ready() const noexcept { return false; }
-  template <class P>
-  void await_suspend(std::coroutine_handle<P> h) const {
-    auto& s = detail::StateOf(h);
-    s.wait = detail::WaitKind::RealTime;
-    s.until = detail::CurrentRealTime() + seconds;
-  }
-  void await_resume() const noexcept {}
-};
+using WaitForSecondsRealtime = detail::TimedWait<detail::WaitKind::RealTime>;
 
 // Checked once per frame after the updates; a true predicate at the first check still waits for it.
 struct WaitUntil {
