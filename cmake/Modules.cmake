@@ -43,6 +43,8 @@ function(crash_test)
   endif()
   add_executable(${T_NAME} ${srcs})
   target_compile_options(${T_NAME} PRIVATE ${CRASHGAME_WARNINGS})
+  # Tests find shipped files (play scripts) from the checkout, not from __FILE__, which a compiler cache may make relative.
+  target_compile_definitions(${T_NAME} PRIVATE CRASHGAME_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   target_link_libraries(${T_NAME} PRIVATE ${T_DEPS} crash_test_support GTest::gtest GTest::gtest_main GTest::gmock)
   gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()

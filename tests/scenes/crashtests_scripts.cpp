@@ -13,10 +13,7 @@
 
 namespace {
 
-std::string RepoRoot() {
-  std::string here = __FILE__;
-  return here.substr(0, here.rfind("/tests/scenes/"));
-}
+std::string RepoRoot() { return CRASHGAME_SOURCE_DIR; }
 
 class CrashTestScripts : public engine::test::EngineTest, public ::testing::WithParamInterface<const char*> {};
 
