@@ -2,15 +2,19 @@
 
 #include "engine/physics/PhysicsWorld.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
 
 // Less than this much of the move into a surface is left to the contact solver.
 constexpr btScalar kAllowedPenetration = 0.04f;
+// How far a stopped body is left inside what it met.
+constexpr btScalar kContactDepth = 0.02f;
 
 // First surface met by a child shape moving along the body's step: not the body itself, nor what it
-// may not touch, nor what it is already in contact with at the start.
+// may not touch, nor one it only grazes.
 struct Sweep : btCollisionWorld::ClosestConvexResultCallback {
   Sweep(const btCollisionObject* me, const btVector3& motion)
       : ClosestConvexResultCallback(btVector3(0, 0, 0), motion), me_(me), motion_(motion) {}
@@ -25,7 +29,8 @@ struct Sweep : btCollisionWorld::ClosestConvexResultCallback {
     btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
                                      : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
     btScalar into = -n.dot(motion_) * (1 - r.m_hitFraction);
-    if (r.m_hitFraction <= 0 || into <= kAllowedPenetration) return m_closestHitFraction;
+    // A body already touching at the start stays put only when it moves well into the other.
+    if (into <= kAllowedPenetration) return m_closestHitFraction;
     r.m_hitNormalLocal = n;
     return ClosestConvexResultCallback::addSingleResult(r, true);
   }
@@ -65,8 +70,10 @@ void SweptWorld::Clamp(btRigidBody& body, const btTransform& start, const btTran
     if (hit.hasHit() && hit.m_closestHitFraction < best) best = hit.m_closestHitFraction;
   }
   if (best >= 1) return;
-  // Stop where the surface is met; the velocity stays for the contact solver of the next step. (Sliding
-  // on along the surface could push the body into a third one, such as the floor.)
+  // Stop just inside the surface, so that the next step finds the contact and its solver takes out the
+  // velocity into it (the velocity is left alone here). Sliding on along the surface instead could push
+  // the body into a third one, such as the floor.
+  best = std::min<btScalar>(1, best + kContactDepth / motion.length());
   btTransform clamped = end;
   clamped.setOrigin(start.getOrigin() + motion * best);
   body.setWorldTransform(clamped);
