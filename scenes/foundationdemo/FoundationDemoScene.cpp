@@ -38,6 +38,7 @@ engine::Text* AddLabel(GameObject* parent, const std::string& name, const std::s
   engine::RectOf(g)->SetSizeDelta({400, style::LineBoxHeight(style::TextRole::Body)});
   auto* t = g->AddComponent<engine::Text>();
   style::Style(t, style::TextRole::Body);
+  t->raycastTarget = false;  // taps go to the button or window under the text
   t->SetText(text);
   return t;
 }
