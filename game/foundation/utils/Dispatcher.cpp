@@ -22,8 +22,9 @@ struct DispatcherState {
   std::mutex lock;
 };
 
+// Never destroyed: a worker thread may still post while the process exits.
 DispatcherState& State() {
-  static DispatcherState state;
+  static DispatcherState& state = *new DispatcherState;
   return state;
 }
 
