@@ -2,6 +2,7 @@
 
 #include "engine/core/Loop.h"
 #include "game/foundation/utils/Dispatcher.h"
+#include "game/foundation/utils/GameTexts.h"
 #include "engine/ui/UiScriptCommands.h"
 #include "scenes/carmodels/ArenaTestScene.h"
 #include "scenes/carmodels/CarModels.h"
@@ -13,10 +14,13 @@
 namespace scenes {
 
 void RegisterAll() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  engine::Loop::AddStartupHook([] { Dispatcher::Initialize(); });
+  // Startup hooks outlive resets of the runtime; everything else registers again by name.
+  static bool hooked = false;
+  if (!hooked) {
+    hooked = true;
+    engine::Loop::AddStartupHook([] { Dispatcher::Initialize(); });
+  }
+  InstallGameTexts();
   engine::RegisterUiScriptCommands();
   cars::RegisterCarResources();
   carmodels::RegisterCarModels();

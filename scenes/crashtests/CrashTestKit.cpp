@@ -1,7 +1,5 @@
 #include "scenes/crashtests/CrashTestKit.h"
 
-#include "scenes/crashtests/LaneKeeper.h"
-
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -18,6 +16,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/vehicle/CarCamera.h"
 #include "game/appflow/sceneloader/SceneLoader.h"
+#include "game/crashtests/LaneKeeper.h"
 #include "game/crashtests/levelselectpanel/levelSelect.h"
 #include "game/crashtests/ui/CameraSlides.h"
 #include "game/crashtests/ui/CarContainer.h"
@@ -25,7 +24,7 @@
 #include "game/crashtests/ui/LevelCanvasController.h"
 #include "game/crashtests/ui/RateUsLevelEndCheck.h"
 #include "game/vehicle/CarPhysicsController.h"
-#include "engine/physics/MeshRenderer.h"
+#include "engine/media/MeshRenderer.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/vehicle/dummy/CarManeken.h"
 #include "game/vehicle/dummy/Character.h"
