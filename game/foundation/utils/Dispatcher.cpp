@@ -24,8 +24,8 @@ struct DispatcherState {
 
 // Never destroyed: a worker thread may still post while the process exits.
 DispatcherState& State() {
-  static DispatcherState& state = *new DispatcherState;
-  return state;
+  static DispatcherState* state = new DispatcherState;
+  return *state;
 }
 
 }  // namespace
