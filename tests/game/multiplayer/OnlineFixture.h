@@ -66,6 +66,12 @@ class OnlineTest : public engine::test::EngineTest {
     if (!room.empty()) {
       b.client.JoinOrCreateRoom(room, options);
       EXPECT_TRUE(StepUntil([&] { return b.client.InRoom(); })) << nick;
+      // The game's client has seen the bot come in when it shares the room.
+      auto& game = engine::net::RoomService::Client();
+      if (game.InRoom() && game.CurrentRoom()->name == b.client.CurrentRoom()->name) {
+        int actor = b.client.LocalActorNumber();
+        EXPECT_TRUE(StepUntil([&] { return game.CurrentRoom() && game.CurrentRoom()->GetPlayer(actor); })) << nick;
+      }
     }
     return b;
   }
