@@ -17,6 +17,7 @@
 #include "app/crashgame/window/WindowLoop.h"
 #include "engine/render/Window.h"
 #include "scenes/AllScenes.h"
+#include "scenes/profile/ProfileObjects.h"
 
 namespace crashgame {
 namespace {
@@ -216,6 +217,8 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
   engine::net::RoomService::SetServerAddress(o.roomsHost, o.roomsPort);
   engine::net::RoomService::SetRequestWaitMs(windowed ? 0 : 250);
 
+  // The profile lives for the whole run, whatever scenes come and go.
+  scenes::profile::AddProfileObjects();
   engine::SceneManager::LoadScene(scene);
   int code = 0;
   window::Outcome played = window::Outcome::NotOpened;
