@@ -14,6 +14,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/math/Random.h"
 #include "engine/net/RoomService.h"
+#include "app/crashgame/report/RunSummary.h"
 #include "app/crashgame/window/WindowLoop.h"
 #include "engine/render/Window.h"
 #include "scenes/AllScenes.h"
@@ -24,20 +25,10 @@ namespace {
 
 const char* kUsage =
     "usage: crashgame [--headless | --window] [--scene NAME] [--seconds S] [--fps F] [--seed N]\n"
-    "                 [--store FILE | --memory-store] [--script FILE]\n"
+    "                 [--store FILE | --memory-store] [--script FILE | --play]\n"
+    "                 [--quiet | --log-level log|warning|error|none]\n"
     "                 [--size WxH] [--screenshot FILE [--at SECONDS]] [--rooms HOST:PORT]\n"
     "       crashgame --list-scenes\n";
-
-const char* TypeName(engine::LogType t) {
-  switch (t) {
-    case engine::LogType::Error: return "Error";
-    case engine::LogType::Assert: return "Assert";
-    case engine::LogType::Warning: return "Warning";
-    case engine::LogType::Log: return "Log";
-    case engine::LogType::Exception: return "Exception";
-  }
-  return "Log";
-}
 
 bool ParseFloatArg(const std::string& v, float lo, float* out) {
   float f = 0;
@@ -96,6 +87,16 @@ bool ParseOptions(const std::vector<std::string>& args, Options* o, std::string*
         *error = "bad --rooms '" + v + "' (HOST:PORT)";
         return false;
       }
+    } else if (a == "--quiet") {
+      o->logLevel = LogLevel::None;
+    } else if (a == "--log-level") {
+      if (!value(&v)) return false;
+      if (!ParseLogLevel(v, &o->logLevel)) {
+        *error = "bad --log-level '" + v + "' (log, warning, error or none)";
+        return false;
+      }
+    } else if (a == "--play") {
+      o->playShipped = true;
     } else if (a == "--list-scenes") {
       o->listScenes = true;
     } else if (a == "--help" || a == "-h") {
@@ -182,10 +183,15 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
   }
 
   engine::PlayScript script;
-  if (!o.script.empty()) {
+  std::string scriptPath = o.script;
+  if (o.playShipped && scriptPath.empty()) {
+    scriptPath = scenes::ShippedPlayScript(scene);
+    if (scriptPath.empty()) out << "crashgame: the scene '" << scene << "' ships no play script; playing without one\n";
+  }
+  if (!scriptPath.empty()) {
     std::string why;
-    if (!script.LoadFile(o.script, &why)) {
-      err << "crashgame: " << o.script << ": " << why << '\n';
+    if (!script.LoadFile(scriptPath, &why)) {
+      err << "crashgame: " << scriptPath << ": " << why << '\n';
       return 1;
     }
   }
@@ -207,11 +213,7 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
                        : static_cast<int>(std::chrono::steady_clock::now().time_since_epoch().count() & 0x7fffffff);
   engine::Random::InitState(seed);
 
-  int sub = engine::Debug::Subscribe([&out](const std::string& msg, const std::string& stack, engine::LogType type) {
-    out << '[' << std::fixed << std::setprecision(2) << std::setw(7) << engine::Time::realtimeSinceStartup() << "] "
-        << TypeName(type) << ": " << msg << '\n';
-    if (!stack.empty() && type == engine::LogType::Exception) out << "    " << stack << '\n';
-  });
+  LogPrinter printer(out, o.logLevel);
 
   // Headless frames wait for the room server's answers; the window's follow the clock.
   engine::net::RoomService::SetServerAddress(o.roomsHost, o.roomsPort);
@@ -228,7 +230,6 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
     if (played == window::Outcome::NotOpened) {
       if (o.display == Options::Display::Window || !o.screenshot.empty()) {
         err << "crashgame: no window: " << why << '\n';
-        engine::Debug::Unsubscribe(sub);
         return 1;
       }
       out << "crashgame: no window (" << why << "), playing headless\n";
@@ -247,6 +248,7 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
   }
   // Lines due exactly at the end still run.
   script.RunDue(engine::Time::realtimeSinceStartup());
+  if (played == window::Outcome::NotOpened) out << RunSummary();
 
   bool saved = engine::PlayerPrefs::Save();
   if (!script.finished()) {
@@ -261,7 +263,6 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
     err << "crashgame: the store could not be saved\n";
     code = 1;
   }
-  engine::Debug::Unsubscribe(sub);
   out.flush();
   return code;
 }

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <sstream>
 
@@ -52,18 +51,6 @@ std::vector<std::string> RegisteredScenes() {
     names.push_back(engine::SceneManager::NameOfBuildIndex(i));
   }
   return names;
-}
-
-// The play script a scene ships with (scenes/.../plays/NAME.play), empty when it has none.
-std::string ShippedPlayScript(const std::string& scene) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  for (auto it = fs::recursive_directory_iterator(fs::path(CRASHGAME_SOURCE_DIR) / "scenes", ec);
-       !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-    const fs::path& p = it->path();
-    if (p.parent_path().filename() == "plays" && p.filename() == scene + ".play") return p.string();
-  }
-  return {};
 }
 
 Color PixelColour(const Pixels& p, int x, int y) {
@@ -218,7 +205,7 @@ TEST_P(Legibility, TextsReadAndButtonsSayWhatTheyDo) {
   engine::Loop::RunFor(kStartSeconds);
   CheckFrame("at the start");
 
-  std::string path = ShippedPlayScript(scene);
+  std::string path = scenes::ShippedPlayScript(scene);
   if (path.empty()) return;
   engine::PlayScript script;
   std::string why;
