@@ -1,0 +1,93 @@
+#include "scenes/rampjump/RampJumpServices.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/media/Camera.h"
+#include "engine/core/Routine.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/appflow/NoAdsLoaded.h"
+#include "game/crashtests/vortelk/V_Camera.h"
+#include "game/profile/oddscripts/GameData.h"
+#include "game/services/AdsManager.h"
+#include "game/services/AnalyticsEventer.h"
+#include "game/vehicle/CarPhysicsController.h"
+#include "scenes/cars/DamageCar.h"
+#include "scenes/crashtests/CrashTestKit.h"
+
+using engine::GameObject;
+
+namespace scenes::rampjump {
+
+namespace {
+
+engine::Routine ReportAdsReady() {
+  co_await engine::NextFrame{};
+  AdsManager::InitAds();
+}
+
+void AdvertStandIn() {
+  if (AdsManager::Instance) return;
+  auto* ads = GameObject::Create("AdsManager")->AddComponent<AdsManager>();
+  ads->dntDestroyOnLoad = true;
+  ads->useRewardBasedVideo = true;
+}
+
+void NoVideoNotice() {
+  if (NoAdsLoaded::Instance) return;
+  GameObject* canvas = engine::CreateUiObject("NoAdsCanvas");
+  canvas->AddComponent<engine::Canvas>()->SetSortingOrder(100);
+  engine::RectOf(canvas)->SetSizeDelta({1920, 1080});
+  GameObject* notice = engine::CreateUiObject("Notice", canvas->transform());
+  engine::RectOf(notice)->SetSizeDelta({700, 80});
+  engine::RectOf(notice)->SetAnchoredPosition({0, -380});
+  notice->AddComponent<engine::Text>()->SetText("no video is ready, try again later");
+  auto* blink = canvas->AddComponent<NoAdsLoaded>();
+  blink->notice = notice->AddComponent<engine::CanvasGroup>();
+}
+
+}  // namespace
+
+void EnsureServices() {
+  // The profile loads when its object starts, in every level.
+  GameObject::Create("GameData")->AddComponent<GameData>();
+  if (!Analytics::Instance) engine::DontDestroyOnLoad(GameObject::Create("Analytics")->AddComponent<Analytics>()->gameObject());
+  bool fresh = !AdsManager::Instance;
+  AdvertStandIn();
+  // Stands in for the mediation backend until the advert start-up runs: its ready report once the
+  // manager is awake.
+  if (fresh) engine::Routines::Start(ReportAdsReady());
+  NoVideoNotice();
+}
+
+CarPhysicsController* DrivenCar(engine::Vector3 at) {
+  GameObject* root = GameObject::Create(crashtests::kCarModelName);
+  root->transform()->SetPosition(at);
+  cars::CarOptions o;
+  CarPhysicsController* ctrl = nullptr;
+  cars::BuildCar(*root, o, [&ctrl](GameObject& car) -> engine::CarController* {
+    ctrl = car.AddComponent<CarPhysicsController>();
+    return ctrl;
+  });
+  cars::AddDummy(*root);
+  return ctrl;
+}
+
+V_Camera* FollowCamera(CarPhysicsController* car) {
+  GameObject* rig = GameObject::Create("FollowCamera");
+  if (car) rig->transform()->SetPosition(car->transform()->position() + engine::Vector3{0, 2.5f, -10.f});
+  rig->transform()->SetRotation(engine::Quaternion::Euler(20.f, 0.f, 0.f));
+  GameObject* lens = GameObject::Create("Camera", rig->transform());
+  lens->SetTag("MainCamera");
+  lens->AddComponent<engine::Camera>()->fieldOfView = 50.f;
+  auto* anim = lens->AddComponent<engine::Animator>();
+  auto ctrl = std::make_shared<engine::AnimatorController>("FollowCamera");
+  ctrl->AddParameter("Launch", engine::AnimatorParameterType::Trigger);
+  anim->runtimeAnimatorController = ctrl;
+  return rig->AddComponent<V_Camera>();
+}
+
+}  // namespace scenes::rampjump
