@@ -2,7 +2,7 @@
 
 #include "engine/core/Loop.h"
 #include "game/foundation/utils/Dispatcher.h"
-#include "engine/services/AdsScriptCommands.h"
+#include "game/foundation/utils/GameTexts.h"
 #include "engine/ui/UiScriptCommands.h"
 #include "scenes/carmodels/ArenaTestScene.h"
 #include "scenes/carmodels/CarModels.h"
@@ -16,12 +16,14 @@
 namespace scenes {
 
 void RegisterAll() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  engine::Loop::AddStartupHook([] { Dispatcher::Initialize(); });
+  // Startup hooks outlive resets of the runtime; everything else registers again by name.
+  static bool hooked = false;
+  if (!hooked) {
+    hooked = true;
+    engine::Loop::AddStartupHook([] { Dispatcher::Initialize(); });
+  }
+  InstallGameTexts();
   engine::RegisterUiScriptCommands();
-  engine::RegisterAdsScriptCommands();
   RegisterLayers();
   cars::RegisterCarResources();
   carmodels::RegisterCarModels();

@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/media/Camera.h"
-#include "engine/core/Routine.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -13,7 +12,9 @@
 #include "game/crashtests/vortelk/V_Camera.h"
 #include "game/profile/oddscripts/GameData.h"
 #include "game/services/AdsManager.h"
-#include "game/services/AnalyticsEventer.h"
+#include "game/services/AdvertSettings.h"
+#include "game/services/Analytics.h"
+#include "game/services/AppLovinMediationManager.h"
 #include "game/vehicle/CarPhysicsController.h"
 #include "scenes/cars/DamageCar.h"
 #include "scenes/crashtests/CrashTestKit.h"
@@ -24,16 +25,17 @@ namespace scenes::rampjump {
 
 namespace {
 
-engine::Routine ReportAdsReady() {
-  co_await engine::NextFrame{};
-  AdsManager::InitAds();
-}
-
-void AdvertStandIn() {
+// The advert object as the boot scene will hold it: the facade and its mediation backend, kept across
+// loads. Made here while no boot scene runs before a map opened on its own.
+void Adverts() {
   if (AdsManager::Instance) return;
-  auto* ads = GameObject::Create("AdsManager")->AddComponent<AdsManager>();
+  GameObject* go = GameObject::Create("AdsManager");
+  auto* ads = go->AddComponent<AdsManager>();
   ads->dntDestroyOnLoad = true;
   ads->useRewardBasedVideo = true;
+  ads->SetKeys(AdvertSettings::BannerUnitId(), AdvertSettings::InterstitialUnitId(), AdvertSettings::RewardedUnitId(),
+               AdvertSettings::SdkKey());
+  go->AddComponent<AppLovinMediationManager>()->adsManager = ads;
 }
 
 void NoVideoNotice() {
@@ -54,12 +56,8 @@ void NoVideoNotice() {
 void EnsureServices() {
   // The profile loads when its object starts, in every level.
   GameObject::Create("GameData")->AddComponent<GameData>();
-  if (!Analytics::Instance) engine::DontDestroyOnLoad(GameObject::Create("Analytics")->AddComponent<Analytics>()->gameObject());
-  bool fresh = !AdsManager::Instance;
-  AdvertStandIn();
-  // Stands in for the mediation backend until the advert start-up runs: its ready report once the
-  // manager is awake.
-  if (fresh) engine::Routines::Start(ReportAdsReady());
+  if (!Analytics::Instance) GameObject::Create("Analytics")->AddComponent<Analytics>();
+  Adverts();
   NoVideoNotice();
 }
 

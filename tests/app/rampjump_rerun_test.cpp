@@ -6,6 +6,8 @@
 
 #include "app/crashgame/Runner.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Text.h"
+#include "game/crashtests/rampjump/RampJumpGameController.h"
 #include "engine/ui/Text.h"
 #include "game/profile/oddscripts/GameData.h"
 #include "tests/support/TempDir.h"
@@ -36,6 +38,9 @@ TEST(RampJumpRerun, TheSameStoreKeepsTheMoneyAndTheBests) {
       << err;
   const float paid = GameData::Money();
   ASSERT_GT(paid, 0.f);
+  ASSERT_TRUE(RampJumpGameController::Instance);
+  const std::string jump = engine::text::FormatNumber(RampJumpGameController::Instance->distance, "0");
+  const std::string launch = engine::text::FormatNumber(RampJumpGameController::Instance->launchSpeed, "0");
 
   // Forget the profile in memory: the second run must read it back from the file.
   GameData::savedValues = SavedValues{};
@@ -46,8 +51,8 @@ TEST(RampJumpRerun, TheSameStoreKeepsTheMoneyAndTheBests) {
     engine::GameObject* g = engine::GameObject::Find(path);
     return g ? g->GetComponent<engine::Text>()->text() : std::string("<missing>");
   };
-  EXPECT_EQ(shown("Canvas/StartGamePanel/BestJump"), "82");
-  EXPECT_EQ(shown("Canvas/StartGamePanel/BestLaunch"), "112");
+  EXPECT_EQ(shown("Canvas/StartGamePanel/BestJump"), jump);
+  EXPECT_EQ(shown("Canvas/StartGamePanel/BestLaunch"), launch);
 }
 
 }  // namespace

@@ -11,7 +11,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
-#include "engine/services/AdsSdk.h"
+#include "engine/services/AdMediationSdk.h"
+#include "engine/services/EngineAnalytics.h"
 #include "engine/services/AnalyticsSdk.h"
 #include "engine/ui/Text.h"
 #include "game/crashtests/rampjump/RampJumpGameController.h"
@@ -36,7 +37,8 @@ class RampJumpPlays : public engine::test::EngineTest, public ::testing::WithPar
   void SetUp() override {
     EngineTest::SetUp();
     AdsManager::ResetForTests();
-    engine::AdsSdk::ResetForTests();
+    engine::AdMediationSdk::ResetForTests();
+    engine::EngineAnalytics::ResetForTests();
     engine::AnalyticsSdk::ResetForTests();
     scenes::RegisterAll();
   }
@@ -83,8 +85,9 @@ TEST_P(RampJumpPlays, PaysTheRunTwiceAfterTheVideoAndKeepsItAndTheBests) {
   EXPECT_TRUE(ramp->RewardDoubled);
   EXPECT_NEAR(GameData::Money(), 4.f * sum, 1e-2f);
   EXPECT_NEAR(GameData::TotalExp(), 4.f * sum, 1e-2f);
+  auto custom = engine::EngineAnalytics::Sent();
+  EXPECT_EQ(std::count(custom.begin(), custom.end(), "RampJumpGameController.StartGame()"), 1);
   auto names = engine::AnalyticsSdk::LoggedNames();
-  EXPECT_EQ(std::count(names.begin(), names.end(), "RampJumpGameController.StartGame()"), 1);
   EXPECT_EQ(std::count(names.begin(), names.end(), "ad_rampJump_doubleReward"), 1);
 
   const float launch = ramp->launchSpeed, distance = ramp->distance, money = GameData::Money();

@@ -9,7 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/locale/Localization.h"
 #include "engine/media/SoundManager.h"
-#include "engine/services/AnalyticsSdk.h"
+#include "engine/services/EngineAnalytics.h"
 #include "engine/ui/Animator.h"
 #include "engine/vehicle/CarCustomization.h"
 #include "game/appflow/AudioManager.h"
@@ -124,7 +124,7 @@ void RampJumpGameController::StartGame() {
   Show(StartGamePanel, false);
   gameIsStarted = true;
   Show(ControllerButtons, true);
-  engine::AnalyticsSdk::LogEvent({"RampJumpGameController.StartGame()", {}});
+  engine::EngineAnalytics::CustomEvent("RampJumpGameController.StartGame()");
 }
 
 void RampJumpGameController::Update() {
@@ -243,10 +243,7 @@ void RampJumpGameController::DoubleReward() {
     if (NoAdsLoaded* notice = NoAdsLoaded::Instance.get()) notice->ShowNotification();
     return;
   }
-  engine::Ref<RampJumpGameController> self(this);
-  AdsManager::ShowRewarded([self] {
-    if (self) self->CompleteMethod();
-  });
+  AdsManager::ShowRewarded(RewardCallback(this, &RampJumpGameController::CompleteMethod));
 }
 
 void RampJumpGameController::CompleteMethod() {

@@ -23,8 +23,8 @@ void V_Camera::Start() {
 }
 
 void V_Camera::OnEnable() {
-  startedHandler_ = V_GameManager::OnGameStarted.Add([this] { V_GameManager_OnGameStarted(); });
-  finishedHandler_ = V_GameManager::OnGameFinished.Add([this] { V_GameManager_OnGameFinished(); });
+  startedHandler_ = V_GameManager::OnGameStarted.Add(this, [this] { V_GameManager_OnGameStarted(); });
+  finishedHandler_ = V_GameManager::OnGameFinished.Add(this, [this] { V_GameManager_OnGameFinished(); });
 }
 
 void V_Camera::OnDisable() {

@@ -5,9 +5,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/Bounds.h"
-#include "engine/physics/MeshFilter.h"
-#include "engine/physics/MeshRenderer.h"
+#include "engine/core/math/Bounds.h"
+#include "engine/media/MeshFilter.h"
+#include "engine/media/MeshRenderer.h"
 
 namespace {
 

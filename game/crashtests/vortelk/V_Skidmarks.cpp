@@ -5,7 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/MeshFilter.h"
+#include "engine/media/MeshFilter.h"
 
 using engine::Vector3;
 

@@ -7,7 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collision.h"
-#include "engine/physics/MeshFilter.h"
+#include "engine/media/MeshFilter.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/crashtests/rampjump/RampJumpGameController.h"
 #include "game/crashtests/vortelk/V_Fragments.h"

@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/KeyValueStore.h"
 #include "engine/core/Scene.h"
-#include "engine/services/AdsSdk.h"
+#include "engine/services/AdMediationSdk.h"
 #include "engine/services/AnalyticsSdk.h"
 #include "engine/services/GameServices.h"
 #include "engine/ui/CanvasGroup.h"
@@ -14,7 +14,9 @@
 #include "game/crashtests/rampjump/RampJumpGameController.h"
 #include "game/profile/oddscripts/GameData.h"
 #include "game/services/AdsManager.h"
-#include "game/services/AnalyticsEventer.h"
+#include "game/foundation/utils/GameTexts.h"
+#include "game/services/Analytics.h"
+#include "tests/support/AdvertRig.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -28,8 +30,9 @@ class RampJumpResultTest : public engine::test::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     AdsManager::ResetForTests();
-    engine::AdsSdk::ResetForTests();
+    engine::AdMediationSdk::ResetForTests();
     engine::AnalyticsSdk::ResetForTests();
+    InstallGameTexts();
     engine::SceneManager::Register("RampJump", [this](engine::Scene&) { Build(); });
     ASSERT_TRUE(engine::SceneManager::LoadScene("RampJump"));
     Frames(2);
@@ -57,8 +60,6 @@ class RampJumpResultTest : public engine::test::EngineTest {
     c->DoubleRewardButton = GameObject::Create("Double");
     c->DoubledRewardText = GameObject::Create("Doubled");
     GameObject::Create("Analytics")->AddComponent<Analytics>();
-    GameObject* ads = GameObject::Create("Ads");
-    ads->AddComponent<AdsManager>()->useRewardBasedVideo = true;
     auto* offline = GameObject::Create("NoInternet")->AddComponent<NoInternetPopup>();
     offline->popup = GameObject::Create("Popup", offline->transform());
     offline->popup->SetActive(false);
@@ -101,16 +102,17 @@ TEST_F(RampJumpResultTest, WorkedExamplePaysTwiceTheSumAndSavesIt) {
 }
 
 TEST_F(RampJumpResultTest, DoublingPaysOnceHoweverOftenTheButtonOrTheRewardComes) {
-  AdsManager::InitAds();
-  AdsManager::Instance->autoUseRewardEvents = true;  // the reward also reported at the request
+  test_support::StartAdverts()->autoUseRewardEvents = true;  // the reward also reported at the request
   GameData::SetMoney(0.f);
   GameData::SetTotalExp(0.f);
   FinishWorkedExample();
   ramp->DoubleReward();
-  ASSERT_TRUE(engine::AdsSdk::IsShowing());
-  engine::AdsSdk::CompleteVideo();
-  ramp->DoubleReward();  // no video ready while the next one loads, or a second one: either pays nothing
-  if (engine::AdsSdk::IsShowing()) engine::AdsSdk::CompleteVideo();
+  ASSERT_TRUE(engine::AdMediationSdk::IsShowing());
+  test_support::PlayOutVideo();
+  // A second video, once the next one has loaded, pays nothing either.
+  engine::Loop::RunUntil([] { return AdsManager::IsRewardedAvailable(); }, 10.f);
+  ramp->DoubleReward();
+  test_support::PlayOutVideo();
   Frames(2);
   EXPECT_TRUE(ramp->RewardDoubled);
   EXPECT_NEAR(GameData::Money(), 641.6f, 1e-3f);
@@ -124,18 +126,17 @@ TEST_F(RampJumpResultTest, DoublingPaysOnceHoweverOftenTheButtonOrTheRewardComes
 }
 
 TEST_F(RampJumpResultTest, GuardsShowTheirNoticeAndPayNothing) {
-  AdsManager::InitAds();
+  test_support::StartAdverts(false);  // the facade serves no rewarded videos
   FinishWorkedExample();
   float money = GameData::Money();
   engine::Reachability::Set(engine::NetworkReachability::NotReachable);
   ramp->DoubleReward();
   EXPECT_TRUE(NoInternetPopup::Instance->shown());
-  EXPECT_FALSE(engine::AdsSdk::IsShowing());
+  EXPECT_FALSE(engine::AdMediationSdk::IsShowing());
   engine::Reachability::Set(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-  AdsManager::Instance->useRewardBasedVideo = false;  // no video is ever ready
   ramp->DoubleReward();
   EXPECT_TRUE(NoAdsLoaded::Instance->blinking());
-  EXPECT_FALSE(engine::AdsSdk::IsShowing());
+  EXPECT_FALSE(engine::AdMediationSdk::IsShowing());
   Frames(10);
   EXPECT_FLOAT_EQ(GameData::Money(), money);
   EXPECT_FALSE(ramp->RewardDoubled);
