@@ -3,9 +3,6 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -17,6 +14,7 @@
 #include "game/vehicle/gamemode/CarTouchControl.h"
 #include "game/vehicle/gamemode/MobileButtons.h"
 #include "scenes/crashtests/CrashTestKit.h"
+#include "scenes/style/CanvasStyle.h"
 
 using engine::GameObject;
 using engine::Vector2;
@@ -74,7 +72,7 @@ void NoInternetOn(GameObject* canvas) {
   GameObject* holder = Panel(canvas, "NoInternet", {10, 10});
   auto* offline = holder->AddComponent<NoInternetPopup>();
   GameObject* popup = Panel(holder, "Popup", {900, 400});
-  popup->AddComponent<engine::Image>();
+  style::Backdrop(popup, {0, 0}, {900, 400});
   AddLabel(popup, "Message", {0, 60}, "no internet connection");
   engine::Ref<NoInternetPopup> ref(offline);
   AddButton(popup, "Close", {0, -100}, [ref] {
@@ -98,15 +96,7 @@ void RegisterScorePopup() {
 
 Canvas MakeCanvas(RampJumpGameController* game) {
   Canvas c;
-  GameObject* canvas = engine::CreateUiObject("Canvas");
-  canvas->SetTag("canvas");
-  canvas->AddComponent<engine::Canvas>();
-  auto* scaler = canvas->AddComponent<engine::CanvasScaler>();
-  scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-  scaler->referenceResolution = {1920, 1080};
-  scaler->screenMatchMode = engine::CanvasScaler::ScreenMatchMode::Expand;
-  engine::RectOf(canvas)->SetSizeDelta({1920, 1080});
-  GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+  GameObject* canvas = crashtests::LevelCanvasRoot();
   c.root = canvas;
   engine::Ref<RampJumpGameController> mode(game);
 
@@ -117,7 +107,8 @@ Canvas MakeCanvas(RampJumpGameController* game) {
   game->PrevScorePrefab = engine::Resources::Load<engine::Prefab>(kScorePopup);
 
   c.startPanel = Panel(canvas, "StartGamePanel", {1920, 1080});
-  AddLabel(c.startPanel, "Title", {0, 380}, "ramp jump");
+  style::Backdrop(c.startPanel, {0, 250}, {1300, 360});
+  style::Style(AddLabel(c.startPanel, "Title", {0, 380}, "ramp jump"), style::TextRole::Title);
   game->bestJumpDistanceText = Figure(c.startPanel, "BestJump", "best jump, m", 200);
   game->bestLaunchSpeedText = Figure(c.startPanel, "BestLaunch", "best launch speed, km/h", 120);
   AddButton(c.startPanel, "StartButton", {0, -200}, [mode] {
@@ -126,8 +117,8 @@ Canvas MakeCanvas(RampJumpGameController* game) {
   game->StartGamePanel = c.startPanel;
 
   c.finishPanel = Panel(canvas, "FinishPanel", {1920, 1080});
-  c.finishPanel->AddComponent<engine::Image>()->raycastTarget = false;
-  AddLabel(c.finishPanel, "Title", {0, 420}, "result");
+  style::Backdrop(c.finishPanel, {0, 140}, {1300, 640});
+  style::Style(AddLabel(c.finishPanel, "Title", {0, 420}, "result"), style::TextRole::Title);
   game->LaunchSpeedValueText = Figure(c.finishPanel, "LaunchSpeed", "launch speed", 300);
   game->DistanceValueText = Figure(c.finishPanel, "Distance", "distance", 230);
   game->BonusValueText = Figure(c.finishPanel, "Bonus", "crash bonus", 160);
