@@ -21,8 +21,9 @@ struct State {
 };
 
 State& S() {
-  static State s;
-  return s;
+  // Never destroyed: a dependency check may still be running on its worker while the process exits.
+  static State* s = new State;
+  return *s;
 }
 
 }  // namespace

@@ -23,8 +23,9 @@ struct DispatcherState {
 };
 
 DispatcherState& State() {
-  static DispatcherState state;
-  return state;
+  // Never destroyed: a worker may still post while the process exits.
+  static DispatcherState* state = new DispatcherState;
+  return *state;
 }
 
 }  // namespace
