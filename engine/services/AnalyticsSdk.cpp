@@ -20,10 +20,10 @@ struct State {
   std::vector<std::string> calls;
 };
 
+// Never destroyed: the dependency check runs on a worker that may outlive static destruction.
 State& S() {
-  // Never destroyed: a dependency check may still be running on its worker while the process exits.
-  static State* s = new State;
-  return *s;
+  static State& s = *new State;
+  return s;
 }
 
 }  // namespace

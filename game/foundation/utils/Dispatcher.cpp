@@ -22,8 +22,8 @@ struct DispatcherState {
   std::mutex lock;
 };
 
+// Never destroyed: a worker thread may still post while the process exits.
 DispatcherState& State() {
-  // Never destroyed: a worker may still post while the process exits.
   static DispatcherState* state = new DispatcherState;
   return *state;
 }
