@@ -228,10 +228,11 @@ void BuildLevelSelect(GameObject* panel) {
   GameObject* warning = engine::CreateUiObject("AdsWarning", panel->transform());
   sel->AdsWarning = warning;
   AddLabel(warning, "Notice", {0, -60}, "collect more stars to open this test");
-  levelSelect* raw = sel;
-  sel->previous = AddButton(panel, "Previous", {-600, 150}, [raw] { raw->PreviousLevel(); })->GetComponent<engine::Button>();
-  sel->next = AddButton(panel, "Next", {600, 150}, [raw] { raw->NextLevel(); })->GetComponent<engine::Button>();
-  GameObject* select = AddButton(panel, "Select", {0, -300}, [raw] { raw->LoadLevel(); });
+  sel->previous = AddButton(panel, "Previous", {-600, 150}, sel, [](levelSelect& s) { s.PreviousLevel(); })
+                      ->GetComponent<engine::Button>();
+  sel->next = AddButton(panel, "Next", {600, 150}, sel, [](levelSelect& s) { s.NextLevel(); })
+                  ->GetComponent<engine::Button>();
+  GameObject* select = AddButton(panel, "Select", {0, -300}, sel, [](levelSelect& s) { s.LoadLevel(); });
   sel->SelectButtonImage = select->GetComponent<engine::Image>();
   GameObject* sliderGo = engine::CreateUiObject("Slider", panel->transform());
   engine::RectOf(sliderGo)->SetAnchoredPosition({0, -400});
@@ -243,10 +244,9 @@ void BuildLevelSelect(GameObject* panel) {
   bap->blockAdPanelContent = AddLabel(block, "Content", {0, 0}, "watch a video to open the test")->gameObject();
   bap->noInternetPanel = AddLabel(block, "NoInternet", {0, 0}, "no internet connection")->gameObject();
   bap->noInternetPanel->SetActive(false);
-  BlockAdPanel* rawBap = bap;
-  AddButton(block, "Watch", {0, -200}, [rawBap] { rawBap->OpenLvlWithRewardedAd(); });
+  AddButton(block, "Watch", {0, -200}, bap, [](BlockAdPanel& b) { b.OpenLvlWithRewardedAd(); });
   sel->AdBlockPanel = block;
-  AddButton(panel, "Close", {800, 460}, [panel] { panel->SetActive(false); });
+  AddButton(panel, "Close", {800, 460}, panel, [](GameObject& p) { p.SetActive(false); });
 }
 
 }  // namespace
@@ -271,8 +271,7 @@ LevelCanvas MakeLevelCanvas() {
   c.startRecord = AddLabel(c.startScreen, "Record", {0, 300}, "");
   c.stars = StarRow(c.startScreen, "Star", 200);
   c.startButton = AddButton(c.startScreen, "StartButton", {0, -300}, nullptr)->GetComponent<engine::Button>();
-  GameObject* startScreen = c.startScreen;
-  c.startButton->onClick.AddListener([startScreen] { startScreen->SetActive(false); });
+  OnClick(c.startButton, c.startScreen, [](GameObject& screen) { screen.SetActive(false); });
 
   c.dashboard = Panel(canvas, "Dashboard", false);
   GameObject* speed = AddLabel(c.dashboard, "Speed", {800, -450}, "000")->gameObject();
@@ -293,28 +292,26 @@ LevelCanvas MakeLevelCanvas() {
   c.pauseBtn->SetActive(false);
   auto* pause = c.pauseBtn->AddComponent<PauseButton>();
   pause->DriveThings = {engine::Ref<GameObject>(c.controls)};
-  PauseButton* rawPause = pause;
-  GameObject* pausePanel = c.pausePanel;
-  GameObject* pauseBtn = c.pauseBtn;
-  c.pauseBtn->GetComponent<engine::Button>()->onClick.AddListener([rawPause, pausePanel, pauseBtn] {
-    rawPause->Pause();
-    pausePanel->SetActive(true);
-    pauseBtn->SetActive(false);
+  engine::Ref<GameObject> pausePanel = c.pausePanel;
+  OnClick(c.pauseBtn->GetComponent<engine::Button>(), pause, [pausePanel](PauseButton& p) {
+    p.Pause();
+    if (pausePanel) pausePanel->SetActive(true);
+    p.gameObject()->SetActive(false);
   });
-  AddButton(c.pausePanel, "Resume", {0, 0}, [rawPause, pausePanel, pauseBtn] {
+  AddButton(c.pausePanel, "Resume", {0, 0}, pause, [pausePanel](PauseButton& p) {
     // The resume wait is the pause button's own routine: its object must be on to run it.
-    pauseBtn->SetActive(true);
-    pausePanel->SetActive(false);
-    rawPause->UnPause();
+    p.gameObject()->SetActive(true);
+    if (pausePanel) pausePanel->SetActive(false);
+    p.UnPause();
   });
 
   auto* restartScene = AddButton(c.pausePanel, "Restart", {0, -120}, nullptr)->AddComponent<RestartButton>();
-  restartScene->GetComponent<engine::Button>()->onClick.AddListener([restartScene] { restartScene->RestartScene(); });
+  OnClick(restartScene->GetComponent<engine::Button>(), restartScene, [](RestartButton& r) { r.RestartScene(); });
   GameObject* reset = AddButton(c.controls, "ResetCar", {-850, -450}, nullptr);
   auto* resetCar = reset->AddComponent<ResetCarButton>();
   resetCar->buttonView = reset->GetComponent<engine::Image>();
   resetCar->buttonActive = reset->GetComponent<engine::Image>();
-  reset->GetComponent<engine::Button>()->onClick.AddListener([resetCar] { resetCar->ResetCar(); });
+  OnClick(reset->GetComponent<engine::Button>(), resetCar, [](ResetCarButton& r) { r.ResetCar(); });
 
   c.endPanel = Panel(canvas, "EndPanel", true);
   auto* anim = c.endPanel->AddComponent<engine::Animator>();
@@ -339,15 +336,12 @@ LevelCanvas MakeLevelCanvas() {
   c.rateUs = Panel(canvas, "RateUs", false);
   c.rateUs->AddComponent<RateUsLevelEndCheck>();
   AddLabel(c.rateUs, "Question", {0, 0}, "do you like the game?");
-  GameObject* rateUs = c.rateUs;
-  AddButton(c.rateUs, "Later", {0, -120}, [rateUs] { rateUs->SetActive(false); });
+  AddButton(c.rateUs, "Later", {0, -120}, c.rateUs, [](GameObject& later) { later.SetActive(false); });
 
   c.levelSelect = Panel(canvas, "LevelSelect", false);
   BuildLevelSelect(c.levelSelect);
-  GameObject* selector = c.levelSelect;
-  AddButton(c.startScreen, "Levels", {-600, -300}, [selector] { selector->SetActive(true); });
-  levelSelect* sel = c.levelSelect->GetComponent<levelSelect>();
-  c.nextTest->onClick.AddListener([sel] { sel->PlayNext(); });
+  AddButton(c.startScreen, "Levels", {-600, -300}, c.levelSelect, [](GameObject& selector) { selector.SetActive(true); });
+  OnClick(c.nextTest, c.levelSelect->GetComponent<levelSelect>(), [](levelSelect& selector) { selector.PlayNext(); });
   return c;
 }
 

@@ -1,8 +1,8 @@
 // Test 6: straight into a wall; the volume just before it takes the speed.
 #include "game/crashtests/new2/HeadOnWallPreImpactTrigger.h"
-#include "scenes/crashtests/CrashTestKit.h"
+#include "game/crashtests/ui/CrashTestLevelController.h"
 #include "scenes/crashtests/CrashTestScenes.h"
-#include "scenes/crashtests/FamilyWiring.h"
+#include "scenes/crashtests/LevelKit.h"
 
 namespace scenes::crashtests {
 
@@ -11,19 +11,13 @@ constexpr float kWallZ = 190.f;
 }
 
 void BuildHeadOnCrashTest() {
-  Ground();
-  CarPhysicsController* car = Car(kCarModel, {0, 1.f, 0}, 0.f, true);
-  Cameras cams = MakeCameras(car);
-  LoaderAndContainer(car);
-  LevelCanvas ui = MakeLevelCanvas();
+  Level level = BuildLevel();
   TriggerBox("PreImpactTrigger", {0, 2, kWallZ - 5.f}, {14, 4, 1})->AddComponent<HeadOnWallPreImpactTrigger>();
   Block("Wall", {0, 3, kWallZ}, {20, 6, 4}, "wall");
-  engine::GameObject* instructions = engine::CreateUiObject("Instructions", ui.startScreen->transform());
+  engine::GameObject* instructions = engine::CreateUiObject("Instructions", level.ui.startScreen->transform());
   AddLabel(instructions, "Text", {0, 100}, "drive straight into the wall as fast as you can");
   instructions->SetActive(false);
-  auto* c = engine::GameObject::Create("GameController")->AddComponent<HeadOnWallCrashTestGameController>();
-  WireFamily(c, ui, cams);
-  c->InstructionsPanel = instructions;
+  Wire(Controller<HeadOnWallCrashTestGameController>(), level)->InstructionsPanel = instructions;
 }
 
 }  // namespace scenes::crashtests
