@@ -3,6 +3,7 @@
 #include "game/crashtests/ui/CrashTestLevelController.h"
 #include "scenes/crashtests/CrashTestScenes.h"
 #include "scenes/crashtests/LevelKit.h"
+#include "scenes/style/CanvasStyle.h"
 
 namespace scenes::crashtests {
 
@@ -15,7 +16,9 @@ void BuildHeadOnCrashTest() {
   TriggerBox("PreImpactTrigger", {0, 2, kWallZ - 5.f}, {14, 4, 1})->AddComponent<HeadOnWallPreImpactTrigger>();
   Block("Wall", {0, 3, kWallZ}, {20, 6, 4}, "wall");
   engine::GameObject* instructions = engine::CreateUiObject("Instructions", level.ui.startScreen->transform());
-  AddLabel(instructions, "Text", {0, 100}, "drive straight into the wall as fast as you can");
+  style::Backdrop(instructions, {0, 100}, {1000, 140});
+  engine::Text* text = AddLabel(instructions, "Text", {0, 100}, "drive straight into the wall as fast as you can");
+  engine::RectOf(text->gameObject())->SetSizeDelta({960, style::LineBoxHeight(style::TextRole::Body, 2)});
   instructions->SetActive(false);
   Wire(Controller<HeadOnWallCrashTestGameController>(), level)->InstructionsPanel = instructions;
 }

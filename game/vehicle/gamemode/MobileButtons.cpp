@@ -13,7 +13,7 @@
 #include "game/vehicle/gamemode/RCCGameController.h"
 #include "game/vehicle/health_damage/CarHealth.h"
 
-namespace MPC = MultiplayerPartyController;
+using MPC = MultiplayerPartyController;
 
 void CarTouchControl::Update() {
   if (engine::Slider* s = slider.get()) {
