@@ -10,6 +10,8 @@
 #include "scenes/crashtests/CrashTestScenes.h"
 #include "scenes/demo/DemoScene.h"
 #include "scenes/foundationdemo/FoundationDemoScene.h"
+#include "scenes/ProjectLayers.h"
+#include "scenes/rampjump/RampJumpScenes.h"
 
 namespace scenes {
 
@@ -22,11 +24,13 @@ void RegisterAll() {
   }
   InstallGameTexts();
   engine::RegisterUiScriptCommands();
+  RegisterLayers();
   cars::RegisterCarResources();
   carmodels::RegisterCarModels();
   demo::Register();
   foundationdemo::Register();
   crashtests::Register();
+  rampjump::Register();
   carmodels::RegisterArenaTestScene();
 }
 

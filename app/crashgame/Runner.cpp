@@ -16,19 +16,22 @@
 #include "engine/core/Time.h"
 #include "engine/core/math/Random.h"
 #include "app/crashgame/StopSignals.h"
+#include "engine/net/RoomService.h"
 #include "app/crashgame/window/WindowLoop.h"
 #include "engine/render/Window.h"
 #include "scenes/AllScenes.h"
 #include "scenes/profile/ProfileObjects.h"
+#include "scenes/services/ServiceObjects.h"
 
 namespace crashgame {
 namespace {
 
-const char* kUsage =
-    "usage: crashgame [--headless | --window] [--scene NAME] [--seconds S] [--fps F] [--seed N]\n"
-    "                 [--store FILE | --memory-store] [--script FILE]\n"
-    "                 [--size WxH] [--screenshot FILE [--at SECONDS]]\n"
-    "       crashgame --list-scenes\n";
+std::string Usage() {
+  return std::string("usage: crashgame [--headless | --window] [--scene NAME] [--seconds S] [--fps F] [--seed N]\n"
+                     "                 [--store FILE | --memory-store] [--script FILE]\n"
+                     "                 [--size WxH] [--screenshot FILE [--at SECONDS]] [--rooms HOST:PORT]\n") +
+         kServiceUsage + "       crashgame --list-scenes\n";
+}
 
 const char* TypeName(engine::LogType t) {
   switch (t) {
@@ -113,6 +116,12 @@ bool ParseOptions(const std::vector<std::string>& args, Options* o, std::string*
         *error = "bad --size " + engine::text::QuoteForMessage(v) + " (WxH, 64 to 8192 each)";
         return false;
       }
+    } else if (a == "--rooms") {
+      if (!value(&v)) return false;
+      if (!engine::net::RoomService::ParseAddress(v, &o->roomsHost, &o->roomsPort)) {
+        *error = "bad --rooms " + engine::text::QuoteForMessage(v) + " (HOST:PORT)";
+        return false;
+      }
     } else if (a == "--list-scenes") {
       o->listScenes = true;
     } else if (a == "--help" || a == "-h") {
@@ -144,6 +153,8 @@ bool ParseOptions(const std::vector<std::string>& args, Options* o, std::string*
       }
       o->seed = s;
       o->seedSet = true;
+    } else if (OptionResult r = ParseServiceOption(args, i, &o->services, error); r != OptionResult::NotMine) {
+      if (r == OptionResult::Bad) return false;
     } else {
       *error = "unknown argument " + engine::text::QuoteForMessage(a);
       return false;
@@ -156,7 +167,7 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
   engine::Loop::Reset();  // every run starts on a fresh runtime, its clock at zero, as a new process would
   scenes::RegisterAll();
   if (o.help) {
-    out << kUsage;
+    out << Usage();
     return 0;
   }
   if (o.listScenes) {
@@ -226,8 +237,16 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
 
   // Ctrl-C, a terminal closing or a polite kill end the run at a frame boundary, saving as at its end.
   StopSignals stopSignals;
+  // Headless frames wait for the room server's answers; the window's follow the clock.
+  engine::net::RoomService::SetServerAddress(o.roomsHost, o.roomsPort);
+  engine::net::RoomService::SetRequestWaitMs(windowed ? 0 : 250);
+
   // The profile lives for the whole run, whatever scenes come and go.
   scenes::profile::AddProfileObjects();
+  // The stand-in services as the options script them; a run that does not start on the boot scene
+  // gets the boot scene's service objects too, switched on at once.
+  ApplyServiceOptions(o.services);
+  if (scene != engine::SceneManager::NameOfBuildIndex(0)) scenes::services::AddServiceObjects();
   engine::SceneManager::LoadScene(scene);
   int code = 0;
   window::Outcome played = window::Outcome::NotOpened;
@@ -285,7 +304,7 @@ int RunMain(int argc, char** argv) {
   Options o;
   std::string error;
   if (!ParseOptions(args, &o, &error)) {
-    std::cerr << "crashgame: " << error << '\n' << kUsage;
+    std::cerr << "crashgame: " << error << '\n' << Usage();
     return 2;
   }
   return Run(o, std::cout, std::cerr);

@@ -36,7 +36,7 @@ class CarDamageTest : public engine::test::EngineTest {
     scenes::cars::RegisterCarResources();
   }
   void TearDown() override {
-    MultiplayerPartyController::Mode = MultiplayerPartyController::GameMode::SinglePlayer;
+    MultiplayerPartyController::SetMode(MultiplayerPartyController::GameMode::SinglePlayer);
     EngineTest::TearDown();
   }
   template <class Controller = ImpactCar>
@@ -216,7 +216,7 @@ TEST_F(CarDamageTest, MaximumNeverSetIsLoggedNotDividedBy) {
 }
 
 TEST_F(CarDamageTest, OnlineRamCreditsTheRammerWithinTheWindowOnly) {
-  MultiplayerPartyController::Mode = MultiplayerPartyController::GameMode::Multiplayer;
+  MultiplayerPartyController::SetMode(MultiplayerPartyController::GameMode::Multiplayer);
   NetworkedView::SetLocalActorNumber(1);
   scenes::cars::CarOptions o;
   o.maxHitPoints = 3.f;
@@ -237,7 +237,7 @@ TEST_F(CarDamageTest, OnlineRamCreditsTheRammerWithinTheWindowOnly) {
 }
 
 TEST_F(CarDamageTest, RemoteCallsTrustOnlyTheOwnerAndTheSender) {
-  MultiplayerPartyController::Mode = MultiplayerPartyController::GameMode::Multiplayer;
+  MultiplayerPartyController::SetMode(MultiplayerPartyController::GameMode::Multiplayer);
   NetworkedView::SetLocalActorNumber(1);
   GameObject* mine = Car("Mine", {0, 2, 0});
   GameObject* theirs = Car("Theirs", {10, 2, 0});
@@ -337,6 +337,45 @@ TEST_F(CarDamageTest, TheThrownDummyStopsAtAThinWallAt40MetresASecond) {
   hips->SetVelocity({0, 0, 40.f});
   Steps(10);
   EXPECT_LT(hips->position().z, 3.f) << "through the wall";
+}
+
+TEST_F(CarDamageTest, SwingingDoorsStayInsideTheirLimitsThroughRepeatedDents) {
+  GameObject* car = Car("Doors", {0, 2, 0});
+  Steps(10);
+  auto* dm = car->GetComponent<DisassembleManager>();
+  dm->SwayInstant();
+  auto* dent = car->GetComponent<VehicleDamageForRCC>();
+  std::vector<DisassemblePart*> hinged;
+  for (DisassemblePart* p : {dm->parts.rightDoor.get(), dm->parts.leftDoor.get(), dm->parts.leftBackDoor.get(),
+                             dm->parts.rightBackDoor.get(), dm->parts.frontHood.get(), dm->parts.backHood.get()}) {
+    if (p && p->useJoint) hinged.push_back(p);
+  }
+  ASSERT_EQ(hinged.size(), 6u);
+  // The swing from the rest pose about the hinge, read from the poses, whatever the joint itself says.
+  auto swing = [&](DisassemblePart* p) {
+    engine::Quaternion rel = engine::Quaternion::Inverse(car->transform()->rotation()) * p->transform()->rotation();
+    float deg = engine::Quaternion::Angle(p->origRotation, rel);
+    return deg;
+  };
+  float widest = 0.f;
+  for (int round = 0; round < 6; ++round) {
+    for (DisassemblePart* p : hinged) {
+      // Swing each part hard toward its open side.
+      Vector3 axis = car->transform()->TransformDirection(p->Axis);
+      float open = p->MaxLimit > 0.f ? 1.f : -1.f;
+      p->GetComponent<engine::Rigidbody>()->SetAngularVelocity(axis * (6.f * open));
+    }
+    Steps(15);
+    for (DisassemblePart* p : hinged) {
+      float limit = std::max(std::fabs(p->MinLimit), std::fabs(p->MaxLimit));
+      EXPECT_LE(swing(p), limit + 5.f) << p->gameObject()->name() << " in round " << round;
+      widest = std::max(widest, swing(p));
+    }
+    // A dent at the car's side refits the collider and with it the car's body.
+    dent->DamageByParameters({0.3f, 0, 0}, 50.f, {-0.9f, 0, 0});
+    Steps(1);
+  }
+  EXPECT_GT(widest, 40.f) << "the parts never swung open";
 }
 
 }  // namespace
