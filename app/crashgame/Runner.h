@@ -11,12 +11,14 @@
 // loop follows the wall clock and runs until the window is closed, or for S seconds when given; --fps
 // makes every frame 1/F seconds there too, so a window run plays like a headless one.
 //
-// Exit codes: 0 done, 1 the run failed (unknown scene, bad or failed script, store), 2 bad arguments.
+// Exit codes: 0 done, 1 the run failed (unknown scene, bad or failed script, store), 2 bad arguments,
+// 128 + N ended early by signal N (SIGINT, SIGTERM or SIGHUP), the store saved as at a normal end.
 #include <cstdint>
 #include <iosfwd>
 #include <string>
 #include <vector>
 
+#include "app/crashgame/ServiceOptions.h"
 #include "app/crashgame/report/LogOutput.h"
 
 namespace crashgame {
@@ -39,6 +41,7 @@ struct Options {
   float screenshotAt = -1.f;       // seconds since the start; below 0: at the end of the run
   std::string roomsHost;  // the room server; empty: one in this process on loopback
   uint16_t roomsPort = 0;
+  ServiceOptions services;  // scripts the advert and analytics stand-ins (ServiceOptions.h)
   LogLevel logLevel = LogLevel::Log;  // --quiet: None
   bool playShipped = false;           // --play: the scene's shipped play script, where it has one
   bool listScenes = false;
