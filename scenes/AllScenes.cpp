@@ -10,6 +10,7 @@
 #include "scenes/crashtests/CrashTestScenes.h"
 #include "scenes/demo/DemoScene.h"
 #include "scenes/foundationdemo/FoundationDemoScene.h"
+#include "scenes/online/OnlineScenes.h"
 
 namespace scenes {
 
@@ -28,6 +29,7 @@ void RegisterAll() {
   foundationdemo::Register();
   crashtests::Register();
   carmodels::RegisterArenaTestScene();
+  online::Register();
 }
 
 const char* FirstScene() { return crashtests::kFirstScene; }
