@@ -10,7 +10,9 @@
 #include "scenes/crashtests/CrashTestScenes.h"
 #include "scenes/demo/DemoScene.h"
 #include "scenes/foundationdemo/FoundationDemoScene.h"
+#include "scenes/ProjectLayers.h"
 #include "scenes/online/OnlineScenes.h"
+#include "scenes/rampjump/RampJumpScenes.h"
 
 namespace scenes {
 
@@ -23,11 +25,13 @@ void RegisterAll() {
   }
   InstallGameTexts();
   engine::RegisterUiScriptCommands();
+  RegisterLayers();
   cars::RegisterCarResources();
   carmodels::RegisterCarModels();
   demo::Register();
   foundationdemo::Register();
   crashtests::Register();
+  rampjump::Register();
   carmodels::RegisterArenaTestScene();
   online::Register();
 }
