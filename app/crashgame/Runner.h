@@ -10,7 +10,8 @@
 // loop follows the wall clock and runs until the window is closed, or for S seconds when given; --fps
 // makes every frame 1/F seconds there too, so a window run plays like a headless one.
 //
-// Exit codes: 0 done, 1 the run failed (unknown scene, bad or failed script, store), 2 bad arguments.
+// Exit codes: 0 done, 1 the run failed (unknown scene, bad or failed script, store), 2 bad arguments,
+// 128 + N ended early by signal N (SIGINT, SIGTERM or SIGHUP), the store saved as at a normal end.
 #include <cstdint>
 #include <iosfwd>
 #include <string>
