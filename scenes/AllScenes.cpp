@@ -13,6 +13,7 @@
 #include "scenes/demo/DemoScene.h"
 #include "scenes/foundationdemo/FoundationDemoScene.h"
 #include "scenes/ProjectLayers.h"
+#include "scenes/online/OnlineScenes.h"
 #include "scenes/rampjump/RampJumpScenes.h"
 
 namespace scenes {
@@ -34,6 +35,7 @@ void RegisterAll() {
   crashtests::Register();
   rampjump::Register();
   carmodels::RegisterArenaTestScene();
+  online::Register();
 }
 
 const char* FirstScene() { return crashtests::kFirstScene; }
