@@ -17,6 +17,7 @@
 #include "engine/core/math/Random.h"
 #include "app/crashgame/StopSignals.h"
 #include "engine/net/RoomService.h"
+#include "app/crashgame/report/RunSummary.h"
 #include "app/crashgame/window/WindowLoop.h"
 #include "engine/render/Window.h"
 #include "scenes/AllScenes.h"
@@ -28,20 +29,10 @@ namespace {
 
 std::string Usage() {
   return std::string("usage: crashgame [--headless | --window] [--scene NAME] [--seconds S] [--fps F] [--seed N]\n"
-                     "                 [--store FILE | --memory-store] [--script FILE]\n"
+                     "                 [--store FILE | --memory-store] [--script FILE | --play]\n"
+                     "                 [--quiet | --log-level log|warning|error|none]\n"
                      "                 [--size WxH] [--screenshot FILE [--at SECONDS]] [--rooms HOST:PORT]\n") +
          kServiceUsage + "       crashgame --list-scenes\n";
-}
-
-const char* TypeName(engine::LogType t) {
-  switch (t) {
-    case engine::LogType::Error: return "Error";
-    case engine::LogType::Assert: return "Assert";
-    case engine::LogType::Warning: return "Warning";
-    case engine::LogType::Log: return "Log";
-    case engine::LogType::Exception: return "Exception";
-  }
-  return "Log";
 }
 
 // Longest run and fastest frame rate that make sense; beyond them a run plays no frame or never ends.
@@ -122,6 +113,16 @@ bool ParseOptions(const std::vector<std::string>& args, Options* o, std::string*
         *error = "bad --rooms " + engine::text::QuoteForMessage(v) + " (HOST:PORT)";
         return false;
       }
+    } else if (a == "--quiet") {
+      o->logLevel = LogLevel::None;
+    } else if (a == "--log-level") {
+      if (!value(&v)) return false;
+      if (!ParseLogLevel(v, &o->logLevel)) {
+        *error = "bad --log-level " + engine::text::QuoteForMessage(v) + " (log, warning, error or none)";
+        return false;
+      }
+    } else if (a == "--play") {
+      o->playShipped = true;
     } else if (a == "--list-scenes") {
       o->listScenes = true;
     } else if (a == "--help" || a == "-h") {
@@ -204,10 +205,15 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
   }
 
   engine::PlayScript script;
-  if (!o.script.empty()) {
+  std::string scriptPath = o.script;
+  if (o.playShipped && scriptPath.empty()) {
+    scriptPath = scenes::ShippedPlayScript(scene);
+    if (scriptPath.empty()) out << "crashgame: the scene '" << scene << "' ships no play script; playing without one\n";
+  }
+  if (!scriptPath.empty()) {
     std::string why;
-    if (!script.LoadFile(o.script, &why)) {
-      err << "crashgame: " << o.script << ": " << why << '\n';
+    if (!script.LoadFile(scriptPath, &why)) {
+      err << "crashgame: " << scriptPath << ": " << why << '\n';
       return 1;
     }
   }
@@ -229,11 +235,7 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
                        : static_cast<int>(std::chrono::steady_clock::now().time_since_epoch().count() & 0x7fffffff);
   engine::Random::InitState(seed);
 
-  int sub = engine::Debug::Subscribe([&out](const std::string& msg, const std::string& stack, engine::LogType type) {
-    out << '[' << std::fixed << std::setprecision(2) << std::setw(7) << engine::Time::realtimeSinceStartup() << "] "
-        << TypeName(type) << ": " << msg << '\n';
-    if (!stack.empty() && type == engine::LogType::Exception) out << "    " << stack << '\n';
-  });
+  LogPrinter printer(out, o.logLevel);
 
   // Ctrl-C, a terminal closing or a polite kill end the run at a frame boundary, saving as at its end.
   StopSignals stopSignals;
@@ -256,7 +258,6 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
     if (played == window::Outcome::NotOpened) {
       if (o.display == Options::Display::Window || !o.screenshot.empty()) {
         err << "crashgame: no window: " << why << '\n';
-        engine::Debug::Unsubscribe(sub);
         return 1;
       }
       out << "crashgame: no window (" << why << "), playing headless\n";
@@ -276,6 +277,7 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
   const int stoppedBy = StopSignals::Signal();
   // Lines due exactly at the end still run.
   if (!stoppedBy) script.RunDue(engine::Time::realtimeSinceStartup());
+  if (played == window::Outcome::NotOpened) out << RunSummary();
 
   bool saved = engine::PlayerPrefs::Save();
   if (stoppedBy) {
@@ -294,7 +296,6 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
   } else if (stoppedBy) {
     code = 128 + stoppedBy;
   }
-  engine::Debug::Unsubscribe(sub);
   out.flush();
   return code;
 }
