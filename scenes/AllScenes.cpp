@@ -12,6 +12,7 @@
 #include "scenes/foundationdemo/FoundationDemoScene.h"
 #include "scenes/ProjectLayers.h"
 #include "scenes/rampjump/RampJumpScenes.h"
+#include "scenes/vortelk/VortelkScenes.h"
 
 namespace scenes {
 
@@ -31,6 +32,7 @@ void RegisterAll() {
   foundationdemo::Register();
   crashtests::Register();
   rampjump::Register();
+  vortelk::Register();
   carmodels::RegisterArenaTestScene();
 }
 
