@@ -10,10 +10,10 @@
 #include "engine/ui/Text.h"
 #include "game/appflow/NoAdsLoaded.h"
 #include "game/crashtests/vortelk/V_Camera.h"
-#include "game/profile/oddscripts/GameData.h"
 #include "game/vehicle/CarPhysicsController.h"
 #include "scenes/cars/DamageCar.h"
 #include "scenes/crashtests/CrashTestKit.h"
+#include "scenes/profile/ProfileObjects.h"
 #include "scenes/services/ServiceObjects.h"
 
 using engine::GameObject;
@@ -38,8 +38,8 @@ void NoVideoNotice() {
 }  // namespace
 
 void EnsureServices() {
-  // The runner makes the profile before the first scene; a map built without it (a test) makes its own.
-  if (!GameData::Instance) GameObject::Create("GameData")->AddComponent<GameData>();
+  // The runner makes the profile before the first scene; a map built without it (in a test) adds it.
+  profile::AddProfileObjects();
   // The boot scene's analytics and advert objects, while no boot scene runs before a map opened on its own.
   services::AddServiceObjects();
   NoVideoNotice();
