@@ -1,5 +1,7 @@
 #include "scenes/AllScenes.h"
 
+#include <filesystem>
+
 #include "engine/core/Loop.h"
 #include "game/foundation/utils/Dispatcher.h"
 #include "game/foundation/utils/GameTexts.h"
@@ -11,6 +13,7 @@
 #include "scenes/demo/DemoScene.h"
 #include "scenes/foundationdemo/FoundationDemoScene.h"
 #include "scenes/ProjectLayers.h"
+#include "scenes/online/OnlineScenes.h"
 #include "scenes/rampjump/RampJumpScenes.h"
 
 namespace scenes {
@@ -32,8 +35,20 @@ void RegisterAll() {
   crashtests::Register();
   rampjump::Register();
   carmodels::RegisterArenaTestScene();
+  online::Register();
 }
 
 const char* FirstScene() { return crashtests::kFirstScene; }
+
+std::string ShippedPlayScript(const std::string& scene) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  for (auto it = fs::recursive_directory_iterator(fs::path(CRASHGAME_SOURCE_DIR) / "scenes", ec);
+       !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+    const fs::path& p = it->path();
+    if (p.parent_path().filename() == "plays" && p.filename() == scene + ".play") return p.string();
+  }
+  return {};
+}
 
 }  // namespace scenes
