@@ -3,6 +3,7 @@
 #include "engine/core/Loop.h"
 #include "game/foundation/utils/Dispatcher.h"
 #include "engine/ui/UiScriptCommands.h"
+#include "scenes/appflow/AppFlowScenes.h"
 #include "scenes/carmodels/ArenaTestScene.h"
 #include "scenes/carmodels/CarModels.h"
 #include "scenes/cars/DamageCar.h"
@@ -18,14 +19,18 @@ void RegisterAll() {
   done = true;
   engine::Loop::AddStartupHook([] { Dispatcher::Initialize(); });
   engine::RegisterUiScriptCommands();
+  appflow::RegisterBoot();  // build scene 0
   cars::RegisterCarResources();
   carmodels::RegisterCarModels();
   demo::Register();
   foundationdemo::Register();
   crashtests::Register();
   carmodels::RegisterArenaTestScene();
+  appflow::Register();
 }
 
-const char* FirstScene() { return crashtests::kFirstScene; }
+const char* FirstScene() { return appflow::kArenaBoot; }
+
+const char* CrashTestFrontEnd() { return appflow::kCrashTestBoot; }
 
 }  // namespace scenes

@@ -2,6 +2,8 @@
 // Registers every scene and resource of the game, in build order.
 namespace scenes {
 void RegisterAll();
-// The scene the runner opens when none is named.
+// The scene the runner opens when none is named: build scene 0, the arena front end's boot.
 const char* FirstScene();
+// The crash-test front end's boot scene.
+const char* CrashTestFrontEnd();
 }  // namespace scenes

@@ -21,7 +21,7 @@ namespace crashgame {
 namespace {
 
 const char* kUsage =
-    "usage: crashgame [--headless | --window] [--scene NAME] [--seconds S] [--fps F] [--seed N]\n"
+    "usage: crashgame [--headless | --window] [--scene NAME | --crash-tests] [--seconds S] [--fps F] [--seed N]\n"
     "                 [--store FILE | --memory-store] [--script FILE]\n"
     "                 [--size WxH] [--screenshot FILE [--at SECONDS]]\n"
     "       crashgame --list-scenes\n";
@@ -98,6 +98,8 @@ bool ParseOptions(const std::vector<std::string>& args, Options* o, std::string*
       if (!value(&o->scene)) return false;
     } else if (a == "--first-scene") {
       o->scene.clear();
+    } else if (a == "--crash-tests") {
+      o->crashTests = true;
     } else if (a == "--store") {
       if (!value(&o->store)) return false;
     } else if (a == "--script") {
@@ -146,7 +148,7 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
     return 0;
   }
 
-  std::string scene = o.scene.empty() ? scenes::FirstScene() : o.scene;
+  std::string scene = !o.scene.empty() ? o.scene : o.crashTests ? scenes::CrashTestFrontEnd() : scenes::FirstScene();
   if (!engine::SceneManager::IsRegistered(scene)) {
     err << "crashgame: unknown scene '" << scene << "' (see --list-scenes)\n";
     return 1;

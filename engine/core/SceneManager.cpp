@@ -111,6 +111,8 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
   return LoadSceneAsync(name);
 }
 
+bool SceneManager::isLoadingScene() { return !Runtime::Get().loads.empty(); }
+
 Scene& SceneManager::GetActiveScene() { return *Runtime::Get().activeScene(); }
 
 Scene& SceneManager::PersistentScene() { return *Runtime::Get().persistentScene(); }

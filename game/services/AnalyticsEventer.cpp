@@ -14,6 +14,14 @@ void Analytics::Awake() {
   engine::DontDestroyOnLoad(gameObject());
 }
 
+void Analytics::Start() {
+  if (Instance.get() != this || isInitialized) return;
+  // The stand-in SDK has no dependency check to wait for: ready on the module's first frame.
+  isInitialized = true;
+  if (isDebug) engine::Debug::Log("OnAnalyticsInit!");
+  OnAnalyticsInit.Invoke();
+}
+
 void Analytics::AddLog(const AnalyticsEvent& event) {
   if (isDebug) engine::Debug::Log("Logging a " + event.name + " event.");
   engine::AnalyticsSdk::LogEvent({event.name, event.parameters});

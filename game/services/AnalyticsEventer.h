@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 
 struct AnalyticsEvent {
@@ -18,7 +19,11 @@ class Analytics : public engine::Component {
  public:
   static inline engine::Ref<Analytics> Instance;
   bool isDebug = false;
+  // Raised once the module is ready to send events (may come from a worker thread).
+  static inline engine::Event<> OnAnalyticsInit;
+  static inline bool isInitialized = false;
   void Awake() override;
+  void Start() override;
   void AddLog(const AnalyticsEvent& event);
 };
 

@@ -18,6 +18,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/vehicle/CarCamera.h"
 #include "game/appflow/sceneloader/SceneLoader.h"
+#include "scenes/appflow/AppFlowScenes.h"
 #include "game/crashtests/levelselectpanel/levelSelect.h"
 #include "game/crashtests/ui/CameraSlides.h"
 #include "game/crashtests/ui/CarContainer.h"
@@ -349,9 +350,13 @@ LevelCanvas MakeLevelCanvas() {
 }
 
 void RegisterPlaceholder(const std::string& name) {
+  static const std::vector<std::string> kCrashTests{"WallCrashTest",       "ManyWallsCrashTest", "GlassWallCrashTest",
+                                                    "HeadOnCarCrashTest",  "RampCrashTest",      "SideImpactCrashTest",
+                                                    "HeadOnCrashTest",     "SideImpact2CarsCrashTest"};
   engine::SceneManager::Register(name, [name](engine::Scene&) {
     engine::Debug::Log("[" + name + "] placeholder scene: the garage is not built yet");
     GameObject::Create("SceneLoader")->AddComponent<SceneLoader>();
+    appflow::GarageStandInList(name, kCrashTests);
   });
 }
 
