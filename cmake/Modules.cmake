@@ -48,12 +48,3 @@ function(crash_test)
   target_link_libraries(${T_NAME} PRIVATE ${T_DEPS} crash_test_support GTest::gtest GTest::gtest_main GTest::gmock)
   gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()
-
-# Adds every listed sub-folder that has its own CMakeLists.txt.
-macro(crash_add_present)
-  foreach(d ${ARGN})
-    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${d}/CMakeLists.txt)
-      add_subdirectory(${d})
-    endif()
-  endforeach()
-endmacro()

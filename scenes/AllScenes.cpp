@@ -2,6 +2,7 @@
 
 #include "engine/core/Loop.h"
 #include "game/foundation/utils/Dispatcher.h"
+#include "game/foundation/utils/GameTexts.h"
 #include "engine/ui/UiScriptCommands.h"
 #include "scenes/appflow/AppFlowScenes.h"
 #include "scenes/carmodels/ArenaTestScene.h"
@@ -14,10 +15,13 @@
 namespace scenes {
 
 void RegisterAll() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  engine::Loop::AddStartupHook([] { Dispatcher::Initialize(); });
+  // Startup hooks outlive resets of the runtime; everything else registers again by name.
+  static bool hooked = false;
+  if (!hooked) {
+    hooked = true;
+    engine::Loop::AddStartupHook([] { Dispatcher::Initialize(); });
+  }
+  InstallGameTexts();
   engine::RegisterUiScriptCommands();
   appflow::RegisterBoot();  // build scene 0
   cars::RegisterCarResources();

@@ -136,6 +136,7 @@ bool ParseOptions(const std::vector<std::string>& args, Options* o, std::string*
 }
 
 int Run(const Options& o, std::ostream& out, std::ostream& err) {
+  engine::Loop::Reset();  // every run starts on a fresh runtime, its clock at zero, as a new process would
   scenes::RegisterAll();
   if (o.help) {
     out << kUsage;

@@ -69,6 +69,8 @@ class SceneManager {
   static int sceneCountInBuildSettings();
   static std::string NameOfBuildIndex(int index);
   static int BuildIndexOf(std::string_view name);
+  // Forgets every registered scene, so build indices count from zero again.
+  static void ClearForTests();
 
   // Requests a load that replaces the loaded scene at the start of the next frame. False (and logged)
   // when no scene has that name or index.

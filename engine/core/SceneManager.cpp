@@ -54,6 +54,8 @@ int SceneManager::Register(std::string name, SceneBuilder build) {
   return static_cast<int>(r.size() - 1);
 }
 
+void SceneManager::ClearForTests() { Registry().clear(); }
+
 bool SceneManager::IsRegistered(std::string_view name) { return BuildIndexOf(name) >= 0; }
 
 int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(Registry().size()); }

@@ -5,7 +5,6 @@
 #include "engine/core/KeyValueStore.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
-#include "engine/locale/BuiltInTexts.h"
 
 namespace engine {
 namespace {
@@ -18,17 +17,26 @@ struct State {
   bool loaded = false;
 };
 
+std::span<const TextRow>& BuiltIn() {
+  static std::span<const TextRow> rows;
+  return rows;
+}
+
+void AddRows(State& s, std::span<const TextRow> rows) {
+  for (const auto& t : rows) {
+    for (size_t i = 0; i < s.tables.size(); ++i) {
+      std::string_view text = i == 0 ? t.russian : i == 1 ? t.english : t.ukrainian;
+      if (!text.empty()) s.tables[i][std::string(t.key)] = std::string(text);
+    }
+  }
+}
+
 State& S() {
   static State s;
   if (!s.loaded) {
     s.loaded = true;
     s.tables.assign(Localization::Languages().size(), {});
-    for (const auto& t : BuiltInTexts()) {
-      for (size_t i = 0; i < s.tables.size(); ++i) {
-        std::string_view text = i == 0 ? t.russian : i == 1 ? t.english : t.ukrainian;
-        if (!text.empty()) s.tables[i][std::string(t.key)] = std::string(text);
-      }
-    }
+    AddRows(s, BuiltIn());
   }
   return s;
 }
@@ -121,6 +129,11 @@ int Localization::OnLanguageChanged(std::function<void()> handler) {
 }
 
 void Localization::RemoveLanguageChanged(int id) { S().handlers.erase(id); }
+
+void Localization::UseBuiltInTexts(std::span<const TextRow> rows) {
+  BuiltIn() = rows;
+  AddRows(S(), rows);
+}
 
 void Localization::ResetForTests() {
   S() = State{};

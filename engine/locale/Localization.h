@@ -3,11 +3,17 @@
 // positional "{0}", "{1}" placeholders. The chosen language is kept in the key-value store.
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace engine {
+
+// One text in every language: Russian, English and, where given, Ukrainian.
+struct TextRow {
+  std::string_view key, russian, english, ukrainian;
+};
 
 class Localization {
  public:
@@ -33,6 +39,9 @@ class Localization {
   // Called after every change of the current language.
   static int OnLanguageChanged(std::function<void()> handler);
   static void RemoveLanguageChanged(int id);
+
+  // The game's own table: added now and again after every reset. The rows must outlive the program.
+  static void UseBuiltInTexts(std::span<const TextRow> rows);
 
   // Key under which the chosen language is kept.
   static constexpr std::string_view kStoreKey = "Localization.CurrentLanguage";

@@ -77,6 +77,8 @@ std::unique_ptr<btCollisionShape> BoxCollider::BuildShape(const Vector3& scale) 
   auto s = std::make_unique<btBoxShape>(btVector3(std::max(half.x, 1e-4f), std::max(half.y, 1e-4f),
                                                   std::max(half.z, 1e-4f)));
   s->setMargin(std::min(0.04f, 0.5f * std::min({half.x, half.y, half.z, 0.08f})));
+  // Faces for contact clipping: a flat face on a hull gets all its points in one step, not one a step.
+  s->initializePolyhedralFeatures();
   return s;
 }
 
@@ -118,6 +120,7 @@ std::unique_ptr<btCollisionShape> MeshCollider::BuildShape(const Vector3& scale)
     for (const auto& v : mesh_->vertices) hull->addPoint(detail::ToBt(Vector3::Scale(v, scale)), false);
     hull->recalcLocalAabb();
     hull->optimizeConvexHull();
+    hull->initializePolyhedralFeatures();
     return hull;
   }
   const auto& tris = mesh_->triangles;

@@ -6,7 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/math/Math.h"
-#include "engine/physics/Bounds.h"
+#include "engine/core/math/Bounds.h"
 
 class btCollisionShape;
 class btCollisionObject;

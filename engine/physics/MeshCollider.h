@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/physics/Collider.h"
-#include "engine/physics/Mesh.h"
+#include "engine/media/Mesh.h"
 
 namespace engine {
 

@@ -13,6 +13,7 @@
 #include "engine/physics/Joint.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SweptWorld.h"
 #include "engine/physics/WheelCollider.h"
 
 namespace engine {
@@ -113,7 +114,7 @@ void PhysicsWorld::Create() {
   dispatcher_ = std::make_unique<Dispatcher>(config_.get());
   broadphase_ = std::make_unique<btDbvtBroadphase>();
   solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
-  world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+  world_ = std::make_unique<SweptWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                      config_.get());
   filter_ = std::make_unique<Filter>();
   world_->getPairCache()->setOverlapFilterCallback(filter_.get());

@@ -17,11 +17,9 @@
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIWidget.h"
 
-#ifdef CRASH_RENDER_MESHES
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/MeshFilter.h"
-#include "engine/physics/MeshRenderer.h"
-#endif
+#include "engine/media/MeshFilter.h"
+#include "engine/media/MeshRenderer.h"
+#include "engine/media/SolidBox.h"
 
 namespace engine::render {
 namespace {
@@ -125,7 +123,6 @@ bool IsUiOrViewObject(const GameObject* g) {
          g->GetComponent<Camera>() || g->GetComponent<EventSystem>() || g->GetComponent<UICamera>();
 }
 
-#ifdef CRASH_RENDER_MESHES
 bool DrawMesh(const GameObject* g) {
   auto* renderer = g->GetComponent<MeshRenderer>();
   auto* filter = g->GetComponent<MeshFilter>();
@@ -167,28 +164,21 @@ bool DrawMesh(const GameObject* g) {
   glDisableClientState(GL_VERTEX_ARRAY);
   return true;
 }
-#endif
 
 // Objects that do something or carry a tag, in a scene that has no meshes yet, show as unit boxes.
 bool IsPlaceholder(const GameObject* g) { return g->components().size() > 1 || !g->CompareTag("Untagged"); }
 
 void DrawObjects(int cullingMask) {
-#ifdef CRASH_RENDER_MESHES
   const bool sceneHasMeshes = !FindObjectsOfType<MeshRenderer>().empty();
-#else
-  const bool sceneHasMeshes = false;
-#endif
   for (Transform* t : FindObjectsOfType<Transform>()) {
     GameObject* g = t->gameObject();
     if (!(cullingMask & (1 << g->layer())) || IsUiOrViewObject(g)) continue;
-#ifdef CRASH_RENDER_MESHES
     if (DrawMesh(g)) continue;
-    // Solid box colliders without a mesh (walls, ramps built from colliders) still show.
-    if (auto* box = g->GetComponent<BoxCollider>(); box && box->enabled() && !box->isTrigger()) {
-      DrawBox(Frame(t), box->center(), box->size(), PaletteColor(g->name()));
+    // Solid boxes without a mesh (walls, ramps built from colliders) still show.
+    if (auto* box = g->GetComponent<SolidBox>(); box && box->ShowsSolid()) {
+      DrawBox(Frame(t), box->SolidCenter(), box->SolidSize(), PaletteColor(g->name()));
       continue;
     }
-#endif
     if (!sceneHasMeshes && IsPlaceholder(g)) {
       DrawBox(Frame(t), Vector3(0, 0, 0), Vector3(1, 1, 1), PaletteColor(g->name()));
     }

@@ -1,20 +1,165 @@
 #include "engine/services/AnalyticsSdk.h"
 
+#include <mutex>
+
+#include "engine/core/ThreadPool.h"
+
 namespace engine {
 namespace {
-std::vector<AnalyticsSdkEvent>& Events() {
-  static std::vector<AnalyticsSdkEvent> e;
-  return e;
+
+struct State {
+  std::mutex lock;
+  DependencyStatus status = DependencyStatus::Available;
+  bool appTaken = false;
+  bool collection = true;
+  double sessionTimeout = 1800;
+  std::thread::id checkThread;
+  std::vector<AnalyticsSdkEvent> events;
+  std::vector<std::pair<std::string, std::string>> properties;
+  std::vector<NonFatalReport> nonFatals;
+  std::vector<std::string> calls;
+};
+
+State& S() {
+  static State s;
+  return s;
 }
+
 }  // namespace
 
-void AnalyticsSdk::LogEvent(AnalyticsSdkEvent event) { Events().push_back(std::move(event)); }
-const std::vector<AnalyticsSdkEvent>& AnalyticsSdk::Logged() { return Events(); }
+const char* DependencyStatusName(DependencyStatus status) {
+  switch (status) {
+    case DependencyStatus::Available: return "Available";
+    case DependencyStatus::UnavailableDisabled: return "UnavailableDisabled";
+    case DependencyStatus::UnavailableInvalid: return "UnavailableInvalid";
+    case DependencyStatus::UnavailableMissing: return "UnavailableMissing";
+    case DependencyStatus::UnavailablePermission: return "UnavailablePermission";
+    case DependencyStatus::UnavailableUpdating: return "UnavailableUpdating";
+    case DependencyStatus::UnavailableUpdaterequired: return "UnavailableUpdaterequired";
+    case DependencyStatus::UnavailableOther: return "UnavailableOther";
+  }
+  return "UnavailableOther";
+}
+
+void AnalyticsSdk::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> done) {
+  {
+    std::lock_guard g(S().lock);
+    S().calls.emplace_back("CheckAndFixDependenciesAsync");
+  }
+  ThreadPool::Run([done = std::move(done)] {
+    DependencyStatus status;
+    {
+      std::lock_guard g(S().lock);
+      status = S().status;
+      S().checkThread = std::this_thread::get_id();
+    }
+    if (done) done(status);
+  });
+}
+
+void AnalyticsSdk::SetLogLevel(AnalyticsLogLevel level) {
+  std::lock_guard g(S().lock);
+  S().calls.push_back("SetLogLevel " + std::to_string(static_cast<int>(level)));
+}
+
+void AnalyticsSdk::TakeDefaultApp() {
+  std::lock_guard g(S().lock);
+  S().calls.emplace_back("TakeDefaultApp");
+  S().appTaken = true;
+}
+
+void AnalyticsSdk::SetAnalyticsCollectionEnabled(bool on) {
+  std::lock_guard g(S().lock);
+  S().calls.push_back(on ? "SetAnalyticsCollectionEnabled true" : "SetAnalyticsCollectionEnabled false");
+  S().collection = on;
+}
+
+bool AnalyticsSdk::IsCrashCollectionEnabled() {
+  std::lock_guard g(S().lock);
+  return S().appTaken;
+}
+
+void AnalyticsSdk::SetUserProperty(std::string name, std::string value) {
+  std::lock_guard g(S().lock);
+  S().calls.emplace_back("SetUserProperty");
+  S().properties.emplace_back(std::move(name), std::move(value));
+}
+
+void AnalyticsSdk::SetSessionTimeoutDuration(double seconds) {
+  std::lock_guard g(S().lock);
+  S().calls.emplace_back("SetSessionTimeoutDuration");
+  S().sessionTimeout = seconds;
+}
+
+void AnalyticsSdk::LogEvent(std::string name) { LogEvent(std::move(name), {}); }
+
+void AnalyticsSdk::LogEvent(std::string name, std::vector<AnalyticsParameter> parameters) {
+  std::lock_guard g(S().lock);
+  S().calls.emplace_back("LogEvent");
+  if (S().collection) S().events.push_back({std::move(name), std::move(parameters)});
+}
+
+void AnalyticsSdk::RecordNonFatal(std::string type, std::string message) {
+  std::lock_guard g(S().lock);
+  S().calls.emplace_back("RecordNonFatal");
+  if (S().appTaken) S().nonFatals.push_back({std::move(type), std::move(message)});
+}
+
+void AnalyticsSdk::SetDependencyStatus(DependencyStatus status) {
+  std::lock_guard g(S().lock);
+  S().status = status;
+}
+
+std::vector<AnalyticsSdkEvent> AnalyticsSdk::Logged() {
+  std::lock_guard g(S().lock);
+  return S().events;
+}
+
 std::vector<std::string> AnalyticsSdk::LoggedNames() {
+  std::lock_guard g(S().lock);
   std::vector<std::string> names;
-  for (const auto& e : Events()) names.push_back(e.name);
+  for (const auto& e : S().events) names.push_back(e.name);
   return names;
 }
-void AnalyticsSdk::ResetForTests() { Events().clear(); }
+
+std::vector<std::pair<std::string, std::string>> AnalyticsSdk::UserProperties() {
+  std::lock_guard g(S().lock);
+  return S().properties;
+}
+
+std::vector<NonFatalReport> AnalyticsSdk::NonFatals() {
+  std::lock_guard g(S().lock);
+  return S().nonFatals;
+}
+
+std::vector<std::string> AnalyticsSdk::Calls() {
+  std::lock_guard g(S().lock);
+  return S().calls;
+}
+
+std::thread::id AnalyticsSdk::LastCheckThread() {
+  std::lock_guard g(S().lock);
+  return S().checkThread;
+}
+
+double AnalyticsSdk::SessionTimeout() {
+  std::lock_guard g(S().lock);
+  return S().sessionTimeout;
+}
+
+void AnalyticsSdk::ResetForTests() {
+  ThreadPool::WaitIdle();  // a check still running would report into the fresh state
+  std::lock_guard g(S().lock);
+  State& s = S();
+  s.status = DependencyStatus::Available;
+  s.appTaken = false;
+  s.collection = true;
+  s.sessionTimeout = 1800;
+  s.checkThread = {};
+  s.events.clear();
+  s.properties.clear();
+  s.nonFatals.clear();
+  s.calls.clear();
+}
 
 }  // namespace engine

@@ -6,6 +6,7 @@ namespace {
 struct Remote {
   std::map<std::string, bool, std::less<>> bools;
   std::map<std::string, int, std::less<>> ints;
+  std::map<std::string, float, std::less<>> floats;
   bool answering = true;
   std::vector<std::string> reads;
 };
@@ -43,8 +44,16 @@ int RemoteSwitches::GetInt(std::string_view name, int defaultValue) {
   return it == R().ints.end() ? defaultValue : it->second;
 }
 
+float RemoteSwitches::GetFloat(std::string_view name, float defaultValue) {
+  R().reads.emplace_back(name);
+  if (!R().answering) return defaultValue;
+  auto it = R().floats.find(name);
+  return it == R().floats.end() ? defaultValue : it->second;
+}
+
 void RemoteSwitches::SetBool(std::string_view name, bool value) { R().bools[std::string(name)] = value; }
 void RemoteSwitches::SetInt(std::string_view name, int value) { R().ints[std::string(name)] = value; }
+void RemoteSwitches::SetFloat(std::string_view name, float value) { R().floats[std::string(name)] = value; }
 void RemoteSwitches::SetAvailable(bool answering) { R().answering = answering; }
 const std::vector<std::string>& RemoteSwitches::Reads() { return R().reads; }
 void RemoteSwitches::ResetForTests() { R() = Remote{}; }

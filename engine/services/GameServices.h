@@ -10,15 +10,17 @@
 
 namespace engine {
 
-// Named booleans and integers set remotely. Without an answer every read gives the caller's default.
+// Named booleans, integers and floats set remotely. Without an answer every read gives the caller's default.
 class RemoteSwitches {
  public:
   static bool GetBool(std::string_view name, bool defaultValue);
   static int GetInt(std::string_view name, int defaultValue);
+  static float GetFloat(std::string_view name, float defaultValue);
 
   // Control face.
   static void SetBool(std::string_view name, bool value);
   static void SetInt(std::string_view name, int value);
+  static void SetFloat(std::string_view name, float value);
   static void SetAvailable(bool answering);  // off: every read gives its default
   static const std::vector<std::string>& Reads();  // names in the order they were read
   static void ResetForTests();

@@ -1,10 +1,10 @@
 #include "game/services/AdsManager.h"
 
-#include <memory>
+#include <utility>
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/services/AdsSdk.h"
+#include "engine/core/Methods.h"
+#include "game/services/CustomAnalitycsEvents.h"
 #include "game/services/KeepFirstInstance.h"
 
 namespace {
@@ -12,54 +12,58 @@ constexpr const char* kReopening = "UpdateInterstitialAvailable";
 }
 
 void AdsManager::Awake() {
+  static const bool registered = [] {
+    engine::Methods::Register<AdsManager>(kReopening, &AdsManager::UpdateInterstitialAvailable);
+    return true;
+  }();
+  (void)registered;
   if (!KeepFirstInstance(this, Instance, dntDestroyOnLoad)) return;
   isInit = false;
+}
+
+void AdsManager::OnDestroy() {
+  if (Instance.get() == this) Instance = nullptr;
 }
 
 void AdsManager::Log(const std::string& line) {
   if (Instance && Instance->useLogging) engine::Debug::Log(line);
 }
 
-void AdsManager::InitAds() {
+void AdsManager::InitAds(IAds* backend) {
+  if (!backend) return;
+  if (adsScript.get() != backend) {
+    if (adsScript) {
+      adsScript->OnRewardedAdComplete.Remove(completeHandler_);
+      adsScript->OnInterstitialPlayed.Remove(runnerHandler_);
+    }
+    runnerHandler_ = 0;
+    adsScript = backend;
+    completeHandler_ = backend->OnRewardedAdComplete.Add([] { RewardedAdComplete(); });
+  }
   isInit = true;
-  if (Instance && Instance->useRewardBasedVideo) engine::AdsSdk::LoadRewarded();
-  auto handlers = OnAdsInitEvent;
-  for (auto& h : handlers) h();
+  OnAdsInitEvent();
   Log("AdsManager initialized!");
 }
 
 bool AdsManager::IsRewardedAvailable() {
-  bool available = isInit && Instance && Instance->useRewardBasedVideo && engine::AdsSdk::IsRewardedReady();
+  bool available = isInit && adsScript && adsScript->IsRewardedAvailable();
   Log(std::string("AdsManager IsRewardedAvailable: ") + (available ? "True" : "False"));
   return available;
 }
 
-void AdsManager::ShowRewarded(std::function<void()> rewardCallback) {
+void AdsManager::ShowRewarded(RewardCallback rewardCallback) {
   if (rewardCallback && Instance && Instance->autoUseRewardEvents) rewardCallback();
-  if (!isInit) return;
+  if (!isInit || !adsScript) return;
   Log("AdsManager ShowRewarded!");
-  if (!Instance || !Instance->useRewardBasedVideo) return;
-  // The callback is held until the video ends: it runs once on the reward and is dropped on close,
-  // so a reward reported after the close pays nothing.
-  auto held = std::make_shared<std::function<void()>>(std::move(rewardCallback));
-  engine::AdsSdk::ShowRewarded(
-      [held] {
-        auto cb = std::exchange(*held, {});
-        if (cb) cb();
-        RewardedAdComplete();
-      },
-      [held] {
-        *held = {};
-        engine::AdsSdk::LoadRewarded();
-        RewardedAdComplete();
-      });
+  adsScript->ShowRewarded(std::move(rewardCallback));
 }
 
 void AdsManager::ShowRewarded() {
-  if (!isInit) return;
-  // Subscribers added after this call take no part in this video.
+  if (!isInit || !adsScript) return;
+  Log("AdsManager ShowRewarded!");
+  // Subscribers added after this call take no part in this video; each entry keeps its own owner check.
   RewardDelegate snapshot = OnRewardedVideoShown;
-  ShowRewarded([snapshot] { snapshot.Invoke(); });
+  adsScript->ShowRewarded(RewardCallback::Unbound([snapshot] { snapshot.Invoke(); }));
 }
 
 void AdsManager::RewardedAdComplete() {
@@ -68,36 +72,78 @@ void AdsManager::RewardedAdComplete() {
   OnRewardedVideoShown.Clear();
 }
 
-void AdsManager::ShowInterstitial(bool instantShow) {
-  if (!isInit || (!instantShow && !canShowInterstitial)) return;
+void AdsManager::ShowInterstitial(bool instantShow, RewardCallback callback) {
+  if (!isInit || !adsScript || (!instantShow && !canShowInterstitial)) return;
   Log(std::string("AdsManager ShowInterstitial!") + (instantShow ? " Instant!" : ""));
-  engine::AdsSdk::ShowInterstitial();
-  if (!instantShow) {
-    canShowInterstitial = false;
-    if (Instance) Instance->ScheduleInterstitialReopening();
+  if (callback) {
+    std::erase_if(_interstitialShownCallbacks, [](const RewardCallback& c) { return !c; });
+    if (_interstitialShownCallbacks.size() >= kMaxWaitingInterstitialCallbacks) {
+      engine::Debug::LogWarning("[AdsManager] too many callbacks wait for an interstitial; the oldest is dropped");
+      _interstitialShownCallbacks.erase(_interstitialShownCallbacks.begin());
+    }
+    _interstitialShownCallbacks.push_back(std::move(callback));
+    if (runnerHandler_ == 0) runnerHandler_ = adsScript->OnInterstitialPlayed.Add([] { RunInterstitialShownCallbacks(); });
   }
+  adsScript->ShowInterstitial();
+  if (!instantShow && Instance) {
+    // An earlier pending reopening is kept: it may open the gate sooner.
+    canShowInterstitial = false;
+    Instance->ScheduleReopening();
+  }
+  if (CustomAnalitycsEvents::Instance) CustomAnalitycsEvents::Instance->LogEvent(CE_EventName::InterstitialCount);
+}
+
+void AdsManager::RunInterstitialShownCallbacks() {
+  if (adsScript && runnerHandler_ != 0) adsScript->OnInterstitialPlayed.Remove(runnerHandler_);
+  runnerHandler_ = 0;
+  auto callbacks = std::exchange(_interstitialShownCallbacks, {});
+  for (auto& c : callbacks) c();
 }
 
 void AdsManager::RestartInterstitialTimer() {
-  if (Instance) Instance->StopCoroutine(kReopening);
+  // Without a facade nothing could reopen the gate, so it stays as it is.
+  if (!Instance) return;
+  Instance->CancelInvoke(kReopening);
   canShowInterstitial = false;
-  if (Instance) Instance->ScheduleInterstitialReopening();
+  Instance->ScheduleReopening();
   Log("AdsManager Restart Interstitial Timer!");
 }
 
-void AdsManager::ScheduleInterstitialReopening() { StartCoroutine(kReopening, UpdateInterstitialAvailable(timeBetweenIntBanner)); }
+void AdsManager::ScheduleReopening() { Invoke(kReopening, timeBetweenIntBanner); }
 
-engine::Routine AdsManager::UpdateInterstitialAvailable(float delay) {
-  co_await engine::WaitForSeconds{delay};
+void AdsManager::UpdateInterstitialAvailable() {
   canShowInterstitial = true;
   Log("AdsManager Can Show Interstitial!");
 }
 
+void AdsManager::ShowBanner() {
+  if (!isInit || !adsScript) return;
+  Log("AdsManager ShowBanner!");
+  adsScript->ShowBanner();
+}
+
+void AdsManager::HideBanner() {
+  if (!isInit || !adsScript) return;
+  Log("AdsManager HideBanner!");
+  adsScript->HideBanner();
+}
+
+void AdsManager::SetKeys(std::string banner, std::string interstitial, std::string rewarded, std::string key) {
+  bannerID = std::move(banner);
+  interstitialID = std::move(interstitial);
+  rewardedID = std::move(rewarded);
+  sdkKey = std::move(key);
+}
+
 void AdsManager::ResetForTests() {
   Instance = nullptr;
+  adsScript = nullptr;
   OnRewardedVideoShown.Clear();
   OnRewardedVideoShown_Lock = {};
-  OnAdsInitEvent.clear();
+  OnAdsInitEvent.Clear();
   isInit = false;
   canShowInterstitial = true;
+  _interstitialShownCallbacks.clear();
+  completeHandler_ = 0;
+  runnerHandler_ = 0;
 }

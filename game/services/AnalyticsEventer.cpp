@@ -1,35 +1,31 @@
 #include "game/services/AnalyticsEventer.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/services/AnalyticsSdk.h"
+#include "game/services/Analytics.h"
 
-void Analytics::Awake() {
-  // Persistent: the first module wins and survives scene loads.
-  if (Instance && Instance.get() != this) {
-    engine::Destroy(gameObject());
-    return;
-  }
-  Instance = this;
-  engine::DontDestroyOnLoad(gameObject());
+std::string AnalyticsEventer_Parameter::ToString() const {
+  return "Name = <color=cyan>" + parameterName + "</color>    ,    Value = <color=yellow>" + parameterValue + "</color>";
 }
 
-void Analytics::Start() {
-  if (Instance.get() != this || isInitialized) return;
-  // The stand-in SDK has no dependency check to wait for: ready on the module's first frame.
-  isInitialized = true;
-  if (isDebug) engine::Debug::Log("OnAnalyticsInit!");
-  OnAnalyticsInit.Invoke();
-}
-
-void Analytics::AddLog(const AnalyticsEvent& event) {
-  if (isDebug) engine::Debug::Log("Logging a " + event.name + " event.");
-  engine::AnalyticsSdk::LogEvent({event.name, event.parameters});
-}
-
-void AnalyticsEventer::AddLog(std::string_view eventName,
-                              const std::vector<std::pair<std::string, std::string>>& eventParameters) {
+void AnalyticsEventer::AddLog(std::string_view eventName, const std::vector<AnalyticsEventer_Parameter>& eventParameters) {
   Analytics* module = Analytics::Instance.get();
   if (!module) return;
-  module->AddLog(AnalyticsEvent{std::string(eventName), eventParameters});
+  if (eventName.empty()) {
+    engine::Debug::LogWarning("[AnalyticsEventer] an event without a name is not sent");
+    return;
+  }
+  AnalyticsEvent event{std::string(eventName)};
+  for (const auto& p : eventParameters) event.AddParameter({p.parameterName, p.parameterValue});
+  module->AddLog(event);
+  if (module->isDebug) {
+    std::string line = "EventName = <color=white>" + event.eventName + "</color>";
+    for (const auto& p : eventParameters) line += "\n" + p.ToString();
+    engine::Debug::Log(line);
+  }
+}
+
+void AnalyticsEventer::Examples() {
+  AddLog("eventName1");
+  AddLog("eventName2", {{"Name1", "Value1"}, {"Name2", "Value2"}});
+  AddLog("eventName3", {{"Name3", "Value3"}, {"Name4", "Value4"}, {"Name5", "Value5"}});
 }

@@ -1,34 +1,20 @@
 #pragma once
-// The one analytics entry point, and the least analytics module behind it: events by name with text
-// parameters, dropped while no module exists.
+// The one analytics entry point: an event by name with text parameters, handed to the analytics
+// backend. Dropped while no backend exists; an event without a name is never sent.
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
-#include "engine/core/Component.h"
-#include "engine/core/Event.h"
-#include "engine/core/Ref.h"
-
-struct AnalyticsEvent {
-  std::string name;
-  std::vector<std::pair<std::string, std::string>> parameters;
-};
-
-class Analytics : public engine::Component {
- public:
-  static inline engine::Ref<Analytics> Instance;
-  bool isDebug = false;
-  // Raised once the module is ready to send events (may come from a worker thread).
-  static inline engine::Event<> OnAnalyticsInit;
-  static inline bool isInitialized = false;
-  void Awake() override;
-  void Start() override;
-  void AddLog(const AnalyticsEvent& event);
+struct AnalyticsEventer_Parameter {
+  std::string parameterName;
+  std::string parameterValue;
+  // The form the debug log shows.
+  std::string ToString() const;
 };
 
 class AnalyticsEventer {
  public:
-  static void AddLog(std::string_view eventName,
-                     const std::vector<std::pair<std::string, std::string>>& eventParameters = {});
+  static void AddLog(std::string_view eventName, const std::vector<AnalyticsEventer_Parameter>& eventParameters = {});
+  // A sample of the three shapes of a call.
+  static void Examples();
 };

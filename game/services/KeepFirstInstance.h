@@ -1,18 +1,17 @@
 #pragma once
-// The start-up step the advert-side managers share: a persistent copy survives scene loads and a later
-// copy removes its whole object; the survivor (or a non-persistent copy) becomes the instance.
+// The start-up step the advert-side managers share: the first live copy wins and a later copy removes
+// its whole object, so no two of them ever answer the SDK's reports; a persistent survivor is kept
+// across scene loads.
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
 template <class T>
 bool KeepFirstInstance(T* self, engine::Ref<T>& instance, bool persistent) {
-  if (persistent) {
-    engine::DontDestroyOnLoad(self->gameObject());
-    if (instance && instance.get() != self) {
-      engine::Destroy(self->gameObject());
-      return false;
-    }
+  if (instance && instance.get() != self) {
+    engine::Destroy(self->gameObject());
+    return false;
   }
+  if (persistent) engine::DontDestroyOnLoad(self->gameObject());
   instance = self;
   return true;
 }

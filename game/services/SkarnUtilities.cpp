@@ -6,8 +6,10 @@
 #include "game/services/InterfaceSounds.h"
 #include "game/services/KeepFirstInstance.h"
 
-void SkarnUtilities::Awake() {
-  KeepFirstInstance(this, Instance, dntDestroyOnLoad);
+void SkarnUtilities::Awake() { KeepFirstInstance(this, Instance, dntDestroyOnLoad); }
+
+void SkarnUtilities::OnDestroy() {
+  if (Instance.get() == this) Instance = nullptr;
 }
 
 void SkarnUtilities::SoundError() { InterfaceSounds::Play(InterfaceSound::Not); }

@@ -12,6 +12,7 @@ class SkarnUtilities : public engine::Component {
   bool dntDestroyOnLoad = true;
 
   void Awake() override;
+  void OnDestroy() override;
 
   static void SoundError();
   // Whether a rewarded video is loaded; plays the error sound when not.

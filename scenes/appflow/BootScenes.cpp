@@ -11,7 +11,9 @@
 #include "game/appflow/startup/LoadingScreen.h"
 #include "game/appflow/startup/PluginInitializer.h"
 #include "game/services/AdsManager.h"
-#include "game/services/AnalyticsEventer.h"
+#include "game/services/AdvertSettings.h"
+#include "game/services/Analytics.h"
+#include "game/services/AppLovinMediationManager.h"
 #include "scenes/appflow/AppFlowScenes.h"
 #include "scenes/appflow/MenuKit.h"
 
@@ -80,6 +82,9 @@ void BuildArenaBoot(engine::Scene&) {
   auto* facade = ads->AddComponent<AdsManager>();
   facade->dntDestroyOnLoad = true;
   facade->useRewardBasedVideo = true;
+  facade->SetKeys(AdvertSettings::BannerUnitId(), AdvertSettings::InterstitialUnitId(), AdvertSettings::RewardedUnitId(),
+                  AdvertSettings::SdkKey());
+  ads->AddComponent<AppLovinMediationManager>()->adsManager = facade;
   GameObject* loading = Inactive("SceneLoading");
   loading->AddComponent<TarvLoadScene>();
 

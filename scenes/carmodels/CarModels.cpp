@@ -4,7 +4,7 @@
 
 #include "engine/core/Resources.h"
 #include "engine/media/Material.h"
-#include "engine/physics/MeshRenderer.h"
+#include "engine/media/MeshRenderer.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/garage/CarTemplateInfos.h"

@@ -7,8 +7,8 @@
 #include "engine/media/Material.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
-#include "engine/physics/MeshFilter.h"
-#include "engine/physics/MeshRenderer.h"
+#include "engine/media/MeshFilter.h"
+#include "engine/media/MeshRenderer.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/vehicle/CarController.h"
@@ -212,6 +212,8 @@ void AddDummy(GameObject& car) {
   hips->AddComponent<engine::SphereCollider>()->SetRadius(0.25f);
   auto* body = hips->AddComponent<engine::Rigidbody>();
   body->SetMass(40.f);
+  // Thrown at crash speeds it moves several of its own sizes per step: thin walls must still stop it.
+  body->SetCollisionDetectionMode(engine::CollisionDetectionMode::ContinuousDynamic);
   auto* character = ragdoll->AddComponent<Character>();
   character->hips = body;
   ragdoll->SetActive(false);

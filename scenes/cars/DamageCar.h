@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
-#include "engine/physics/Mesh.h"
+#include "engine/media/Mesh.h"
 
 namespace engine {
 class CarController;

@@ -10,7 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/media/Camera.h"
-#include "engine/services/AnalyticsSdk.h"
+#include "engine/services/EngineAnalytics.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTest.h"
@@ -95,7 +95,7 @@ class CrashTestPlays : public engine::test::EngineTest, public ::testing::WithPa
   void SetUp() override {
     EngineTest::SetUp();
     scenes::RegisterAll();
-    engine::AnalyticsSdk::ResetForTests();
+    engine::EngineAnalytics::ResetForTests();
   }
   // Loads the scene and presses start once its screen stands.
   void StartRun(const char* scene) {
@@ -132,7 +132,7 @@ TEST_P(CrashTestPlays, ReachesTheTargetAndRatesTheImpactOnTheEndPanel) {
   if (std::string(p.scene) != "ManyWallsCrashTest") {
     EXPECT_EQ(TextAt("Canvas/EndPanel/CrashSpeed"), "crash speed: " + std::to_string(whole) + "km/h");
   }
-  auto names = engine::AnalyticsSdk::LoggedNames();
+  auto names = engine::EngineAnalytics::Sent();
   EXPECT_NE(std::find(names.begin(), names.end(), p.analyticsFinished), names.end());
   EXPECT_EQ(engine::Time::timeScale(), 1.f);
   // Where the car meets a "wall" the dummy has been thrown out: free of the car and shown.

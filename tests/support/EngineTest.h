@@ -1,5 +1,6 @@
 #pragma once
-// A fresh engine for each test: empty scenes, in-memory store, seeded random, log captured.
+// A fresh engine for each test: no scenes or resources registered, empty scenes, in-memory store,
+// seeded random, log captured.
 #include <gtest/gtest.h>
 
 #include "engine/core/KeyValueStore.h"

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "game/services/AdsManager.h"
-#include "game/services/AnalyticsEventer.h"
+#include "game/services/Analytics.h"
 
 BootEvents::Subscription& BootEvents::Subscription::operator=(Subscription&& o) noexcept {
   if (this != &o) {
@@ -32,9 +32,10 @@ BootEvents::Subscription BootEvents::OnAnalyticsReady(std::function<void()> hand
 
 BootEvents::Subscription BootEvents::OnAdsReady(std::function<void()> handler) {
   auto live = std::make_shared<std::atomic<bool>>(true);
-  // The facade's list keeps the entry; the dropped flag silences it.
-  AdsManager::OnAdsInitEvent.push_back([live, handler] {
+  Subscription s(live);
+  int id = AdsManager::OnAdsInitEvent.Add([live, handler] {
     if (*live) handler();
   });
-  return Subscription(live);
+  s.drop_ = [id] { AdsManager::OnAdsInitEvent.Remove(id); };
+  return s;
 }

@@ -24,7 +24,7 @@ class BootEvents {
     std::function<void()> drop_;
   };
 
-  // Analytics reports ready; the handler may be called on a worker thread.
+  // Analytics reports ready.
   static Subscription OnAnalyticsReady(std::function<void()> handler);
   // The advert layer reports ready (main thread).
   static Subscription OnAdsReady(std::function<void()> handler);

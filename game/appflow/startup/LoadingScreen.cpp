@@ -2,6 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/media/Screen.h"
+#include "game/services/LoadingOverlayState.h"
 
 void LoadingScreen::Awake() {
   if (dontDestroy) {
@@ -21,19 +22,19 @@ void LoadingScreen::Start() { engine::Screen::SetSleepTimeout(-1); }
 void LoadingScreen::OnDestroy() {
   if (!duplicate_ && Instance.get() == this) {
     Instance = nullptr;
-    isShown = false;
+    isShown = LoadingOverlayState::isShown = false;
   }
 }
 
 void LoadingScreen::Show() {
   if (!loadingScreen) return;
   loadingScreen->SetActive(true);
-  isShown = true;
+  isShown = LoadingOverlayState::isShown = true;
 }
 
 void LoadingScreen::Hide() {
   if (loadingScreen) loadingScreen->SetActive(false);
-  isShown = false;
+  isShown = LoadingOverlayState::isShown = false;
   currentPoints_ = 0;
   StopCoroutine(dots_);
   dots_ = {};

@@ -6,7 +6,7 @@
 
 #include "engine/core/KeyValueStore.h"
 #include "engine/core/math/Random.h"
-#include "engine/services/AnalyticsSdk.h"
+#include "engine/services/EngineAnalytics.h"
 #include "engine/ui/Text.h"
 
 namespace crashtests {
@@ -71,6 +71,6 @@ void CountFinishedLevel() {
 
 int FinishedLevels() { return engine::PlayerPrefs::GetInt(kSessionLevelsCompleted, 0); }
 
-void SendAnalytics(std::string_view eventName) { engine::AnalyticsSdk::LogEvent({std::string(eventName), {}}); }
+void SendAnalytics(std::string_view eventName) { engine::EngineAnalytics::CustomEvent(eventName); }
 
 }  // namespace crashtests

@@ -10,6 +10,7 @@
 #include "engine/core/math/Random.h"
 #include "engine/locale/Localization.h"
 #include "engine/services/GameServices.h"
+#include "game/foundation/utils/GameTexts.h"
 #include "game/profile/ProfileBridges.h"
 #include "game/profile/oddscripts/GameConstants.h"
 #include "game/profile/oddscripts/SessionData.h"
@@ -62,7 +63,10 @@ std::string LocalToday() {
 
 }  // namespace
 
-void GameData::Awake() { Instance = this; }
+void GameData::Awake() {
+  Instance = this;
+  InstallGameTexts();  // new players are named from the game's texts
+}
 
 void GameData::Start() { Load(); }
 

@@ -1,10 +1,10 @@
 #include "game/vehicle/camera/VehicleViewConfig.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/physics/Bounds.h"
-#include "engine/physics/Mesh.h"
-#include "engine/physics/MeshFilter.h"
-#include "engine/physics/MeshRenderer.h"
+#include "engine/core/math/Bounds.h"
+#include "engine/media/Mesh.h"
+#include "engine/media/MeshFilter.h"
+#include "engine/media/MeshRenderer.h"
 
 void VehicleViewConfig::Awake() {
   engine::Bounds box(transform()->position(), engine::Vector3::zero);

@@ -22,7 +22,8 @@ void CarExplosion::Detonation() {
   const bool fromPlayer = CompareTag("Player");
   const bool fromAI = CompareTag("AI");
   for (engine::Collider* c : engine::Physics::OverlapSphere(at, radius)) {
-    auto* other = c->GetComponent<engine::CarController>();
+    // A car's colliders sit on its children ("Body"); the controller is on the car's root.
+    auto* other = c->GetComponentInParent<engine::CarController>();
     if (!other || !other->rigid) continue;
     engine::Rigidbody* body = other->rigid.get();
     if (body->mass() <= 1000.f || fromPlayer) {

@@ -7,7 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/math/Math.h"
-#include "engine/physics/MeshRenderer.h"
+#include "engine/media/MeshRenderer.h"
 #include "engine/core/Resources.h"
 
 class CrashWindow : public engine::Component {

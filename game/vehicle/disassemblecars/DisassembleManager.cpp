@@ -5,7 +5,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/core/math/Random.h"
-#include "engine/physics/MeshRenderer.h"
+#include "engine/media/MeshRenderer.h"
 #include "engine/vehicle/CarController.h"
 
 namespace {

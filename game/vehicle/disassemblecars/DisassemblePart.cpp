@@ -62,7 +62,9 @@ void DisassemblePart::AddHinge() {
   h->connectedMassScale = 0.f;
   h->enablePreprocessing = false;
   brokenHandler_ = h->broken.Add([this](engine::Joint&) { JointBroken(); });
+  // A joint added to a switched-off object brings no body of its own until the object wakes.
   engine::Rigidbody* body = GetComponent<engine::Rigidbody>();
+  if (!body) body = gameObject()->AddComponent<engine::Rigidbody>();
   rb = body;
   body->SetMass(1.f);
   body->SetCollisionDetectionMode(engine::CollisionDetectionMode::ContinuousSpeculative);

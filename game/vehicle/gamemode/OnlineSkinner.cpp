@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/KeyValueStore.h"
 #include "engine/core/Log.h"
-#include "engine/physics/MeshRenderer.h"
+#include "engine/media/MeshRenderer.h"
 #include "game/vehicle/disassemblecars/DisassembleManager.h"
 
 void OnlineSkinner::GetSkin(int carIndex) {

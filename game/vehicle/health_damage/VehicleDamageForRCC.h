@@ -10,7 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/math/Math.h"
 #include "engine/physics/MeshCollider.h"
-#include "engine/physics/MeshFilter.h"
+#include "engine/media/MeshFilter.h"
 #include "engine/vehicle/CarController.h"
 #include "game/vehicle/health_damage/MeshDent.h"
 

@@ -6,7 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/core/math/Math.h"
-#include "engine/physics/Mesh.h"
+#include "engine/media/Mesh.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/vehicle/secondpackage/DamageableObject.h"
 

@@ -7,7 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/MeshFilter.h"
+#include "engine/media/MeshFilter.h"
 #include "game/foundation/utils/Dispatcher.h"
 
 using namespace engine;

@@ -9,10 +9,16 @@ using engine::PlayerPrefs;
 
 namespace {
 
+constexpr engine::TextRow kRows[] = {
+    {"player", "Игрок{0}", "Player{0}", "Гравець{0}"},
+    {"kmh", "км/ч", "km/h", "км/год"},
+};
+
 class LocalizationTest : public ::testing::Test {
  protected:
   void SetUp() override {
     PlayerPrefs::Use(engine::KeyValueStore::InMemory());
+    Localization::UseBuiltInTexts(kRows);
     Localization::ResetForTests();
   }
 };
@@ -47,6 +53,14 @@ TEST_F(LocalizationTest, FormatsAndFallsBack) {
   EXPECT_EQ(Localization::Text("only_en"), "english text");
   EXPECT_FALSE(Localization::GetTranslationText("no_such_key"));
   EXPECT_EQ(Localization::Text("no_such_key"), "no_such_key");
+}
+
+TEST_F(LocalizationTest, BuiltInTableComesBackAfterAReset) {
+  Localization::AddTranslation("English", "kmh", "changed");
+  Localization::AddTranslation("English", "extra", "added by hand");
+  Localization::ResetForTests();
+  EXPECT_EQ(Localization::Text("kmh"), "km/h");
+  EXPECT_FALSE(Localization::GetTranslationText("extra"));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/Physics.h"
-#include "tests/engine/physics/PhysicsTestUtil.h"
+#include "tests/support/PhysicsTestUtil.h"
 #include "tests/support/EngineTest.h"
 
 namespace engine::test {

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "engine/core/Time.h"
-#include "tests/engine/physics/PhysicsTestUtil.h"
+#include "tests/support/PhysicsTestUtil.h"
 #include "tests/support/EngineTest.h"
 
 namespace engine::test {

@@ -3,7 +3,7 @@
 #include "engine/core/Methods.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Joint.h"
-#include "tests/engine/physics/PhysicsTestUtil.h"
+#include "tests/support/PhysicsTestUtil.h"
 #include "tests/support/EngineTest.h"
 
 namespace engine::test {

@@ -3,7 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/Physics.h"
-#include "tests/engine/physics/PhysicsTestUtil.h"
+#include "tests/support/PhysicsTestUtil.h"
 #include "tests/support/EngineTest.h"
 
 namespace engine::test {

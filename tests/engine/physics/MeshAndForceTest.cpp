@@ -2,9 +2,8 @@
 
 #include "engine/core/Time.h"
 #include "engine/physics/MeshCollider.h"
-#include "engine/physics/MeshFilter.h"
 #include "engine/physics/Physics.h"
-#include "tests/engine/physics/PhysicsTestUtil.h"
+#include "tests/support/PhysicsTestUtil.h"
 #include "tests/support/EngineTest.h"
 
 namespace engine::test {
@@ -22,19 +21,6 @@ std::shared_ptr<Mesh> Square(float half, float y) {
   m->vertices = {{-half, y, -half}, {-half, y, half}, {half, y, half}, {half, y, -half}};
   m->triangles = {0, 1, 2, 0, 2, 3};
   return m;
-}
-
-TEST_F(MeshAndForceTest, NormalsAndBoundsFollowTheVertices) {
-  auto m = Square(2.f, 1.f);
-  m->RecalculateNormals();
-  m->RecalculateBounds();
-  ASSERT_EQ(m->normals.size(), 4u);
-  for (const auto& n : m->normals) EXPECT_NEAR(n.y, 1.f, 1e-5f);  // clockwise from above faces up
-  EXPECT_EQ(m->bounds().center, Vector3(0, 1, 0));
-  EXPECT_EQ(m->bounds().size(), Vector3(4, 0, 4));
-  m->triangles.push_back(7);  // a broken index is skipped, not read
-  m->RecalculateNormals();
-  EXPECT_NEAR(m->normals[0].y, 1.f, 1e-5f);
 }
 
 TEST_F(MeshAndForceTest, TriangleMeshFloorCanBeReplacedAtRunTime) {
@@ -86,17 +72,6 @@ TEST_F(MeshAndForceTest, ExplosionPushesAwayAndFallsOffWithDistance) {
   EXPECT_GT(vn.magnitude(), vf.magnitude());
   EXPECT_NEAR(vn.magnitude(), 100.f * (1.f - 2.5f / 20.f), 1.f);  // nearest point of the box is 2.5 m away
   EXPECT_EQ(outside->GetComponent<Rigidbody>()->velocity(), Vector3::zero);
-}
-
-TEST_F(MeshAndForceTest, MeshFilterGivesTheObjectItsOwnCopy) {
-  GameObject* g = GameObject::Create("Car");
-  auto* mf = g->AddComponent<MeshFilter>();
-  auto asset = Square(1.f, 0.f);
-  mf->sharedMesh = asset;
-  auto own = mf->mesh();
-  own->vertices[0].y = 5.f;
-  EXPECT_EQ(asset->vertices[0].y, 0.f);
-  EXPECT_EQ(mf->mesh(), own);
 }
 
 }  // namespace

@@ -1,13 +1,11 @@
-// Meshes come with the physics module; these tests build once it is part of the tree.
-#if __has_include("engine/physics/MeshRenderer.h")
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/media/Camera.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/MeshFilter.h"
-#include "engine/physics/MeshRenderer.h"
+#include "engine/media/MeshFilter.h"
+#include "engine/media/MeshRenderer.h"
 #include "engine/render/VirtualDisplay.h"
 #include "engine/render/Window.h"
 #include "tests/support/EngineTest.h"
@@ -76,4 +74,3 @@ TEST_F(MeshDraw, SolidBoxCollidersWithoutAMeshShowAsBoxes) {
 
 }  // namespace
 }  // namespace engine::render
-#endif

@@ -20,10 +20,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIWidget.h"
-#include "tests/support/EngineTest.h"
-#if __has_include("engine/physics/BoxCollider.h")
 #include "engine/physics/BoxCollider.h"
-#endif
+#include "tests/support/EngineTest.h"
 
 namespace engine::render {
 namespace {
@@ -102,11 +100,7 @@ TEST_F(WindowTest, WorldAndCanvasShowWhereTheyBelong) {
   cam->transform()->SetPosition(Vector3(0, 0, -6));
   cam->backgroundColor = Color(0, 0, 1, 1);
   GameObject* wall = GameObject::Create("Wall");
-#if __has_include("engine/physics/BoxCollider.h")
   wall->AddComponent<BoxCollider>();  // a solid collider without a mesh shows as a box
-#else
-  wall->SetTag("Wall");  // before meshes, a tagged object shows as a box
-#endif
   Box("Red", MakeCanvas()->transform(), {20, 20}, {100, 60}, Color::red());
 
   Pixels p = Frame();

@@ -6,8 +6,8 @@
 #include "engine/vehicle/CarChassis.h"
 #include "engine/vehicle/CarCustomization.h"
 #include "engine/vehicle/CarSceneManager.h"
-#include "tests/engine/physics/PhysicsTestUtil.h"
-#include "tests/engine/vehicle/CarTestRig.h"
+#include "tests/support/PhysicsTestUtil.h"
+#include "tests/support/CarTestRig.h"
 #include "tests/support/EngineTest.h"
 
 namespace engine::test {

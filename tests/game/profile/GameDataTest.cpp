@@ -15,7 +15,7 @@
 #include <unistd.h>
 #include <limits>
 #include "game/profile/oddscripts/SessionData.h"
-#include "game/services/AnalyticsEventer.h"
+#include "game/services/Analytics.h"
 #include "tests/support/EngineTest.h"
 
 using engine::PlayerPrefs;

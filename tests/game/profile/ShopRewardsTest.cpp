@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
-#include "engine/services/AdsSdk.h"
+#include "engine/services/AdMediationSdk.h"
 #include "engine/services/AnalyticsSdk.h"
 #include "game/profile/ArenaLinks.h"
 #include "game/profile/CheatBtn.h"
@@ -10,9 +10,11 @@
 #include "game/profile/InGameCurrency.h"
 #include "game/services/AdsLocker.h"
 #include "game/services/AdsManager.h"
+#include "game/services/Analytics.h"
 #include "game/services/AnalyticsEventer.h"
 #include "game/services/InterfaceSounds.h"
 #include "game/services/SkarnUtilities.h"
+#include "tests/support/AdvertRig.h"
 #include "tests/support/EngineTest.h"
 
 using engine::PlayerPrefs;
@@ -56,16 +58,13 @@ class ShopRewardsTest : public engine::test::EngineTest {
     EngineTest::SetUp();
     AdsManager::ResetForTests();
     ArenaLinks::ResetForTests();
-    engine::AdsSdk::ResetForTests();
     engine::AnalyticsSdk::ResetForTests();
     InterfaceSounds::player = [this](InterfaceSound s) { sounds.push_back(s); };
     ArenaLinks::currentCar = [this]() -> IRepairableCar* { return carPresent ? &car : nullptr; };
     ArenaLinks::roundHud = [this]() -> IRoundResultHud* { return &hud; };
     ArenaLinks::openCurrencyShop = [this] { ++shopOpened; };
     engine::GameObject::Create("Analytics")->AddComponent<Analytics>();
-    auto* ads = engine::GameObject::Create("Ads")->AddComponent<AdsManager>();
-    ads->useRewardBasedVideo = true;
-    AdsManager::InitAds();  // loads the first video
+    test_support::StartAdverts();
   }
   void TearDown() override {
     InterfaceSounds::player = {};
@@ -138,25 +137,24 @@ TEST_P(ShopVideoRewards, PayOncePerWatchedVideo) {
   (manager->*r.button)();  // pressed again while the video plays: no video to show, one subscription
   EXPECT_EQ(AdsManager::OnRewardedVideoShown.size(), 1u);
   EXPECT_EQ(Coins(), 0);
-  engine::AdsSdk::CompleteVideo();
+  test_support::PlayOutVideo();
   EXPECT_EQ(Coins(), r.coins);
   EXPECT_EQ(Crystals(), r.crystals);
   EXPECT_EQ(Events(), std::vector<std::string>{r.event});
   EXPECT_EQ(sounds, (Sounds{InterfaceSound::Not, InterfaceSound::CoinsOn}));
 
-  // The next video is closed early: nothing.
+  // The next video is closed early, and the load after it fails: nothing is paid.
+  engine::AdMediationSdk::ScriptShows({engine::AdShowOrder::Hidden});
+  engine::AdMediationSdk::ScriptLoads(engine::AdKind::Rewarded, {engine::AdLoadOutcome::Failed(engine::AdErrorCode::NoFill)});
   (manager->*r.button)();
-  engine::AdsSdk::CloseVideo();
+  test_support::PlayOutVideo();
   EXPECT_EQ(Coins(), r.coins);
 
   // No video loaded: the error sound, nothing else.
   sounds.clear();
-  engine::AdsSdk::FailNextLoad(3);
-  (manager->*r.button)();       // takes the video loaded after the close
-  engine::AdsSdk::CloseVideo();  // the next load fails
   (manager->*r.button)();
   EXPECT_EQ(sounds, Sounds{InterfaceSound::Not});
-  EXPECT_FALSE(engine::AdsSdk::IsShowing());
+  EXPECT_FALSE(engine::AdMediationSdk::IsShowing());
 
   // The pacer's free-ads switch pays at once.
   Make<AdsLocker>("Locker")->isFreeAds = true;
@@ -174,7 +172,7 @@ TEST_F(ShopRewardsTest, LevelButtonsNeedTheUtilityAndThePacer) {
   level->AdsX2();
   level->AdsRestoreCar();
   EXPECT_TRUE(log.Contains("No Instances!"));
-  EXPECT_FALSE(engine::AdsSdk::IsShowing());
+  EXPECT_FALSE(engine::AdMediationSdk::IsShowing());
   EXPECT_TRUE(car.steps.empty());
 }
 
@@ -195,7 +193,7 @@ TEST_P(RoundDoubling, PaysTheRoundRewardAgainAndShowsItDoubled) {
   hud.coins[i] = "120";
   hud.crystals[i] = "2";
   (level->*d.button)();
-  engine::AdsSdk::CompleteVideo();
+  test_support::PlayOutVideo();
   EXPECT_EQ(Coins(), 620);
   EXPECT_EQ(Crystals(), 2);
   EXPECT_EQ(hud.coins[i], "240");
@@ -215,7 +213,7 @@ TEST_F(ShopRewardsTest, UnreadableRewardLabelsPayNothing) {
   hud.coins[0] = "12O";
   hud.crystals[0] = "2";
   level->AdsX2();
-  engine::AdsSdk::CompleteVideo();
+  test_support::PlayOutVideo();
   EXPECT_EQ(Coins(), 0);
   EXPECT_EQ(Crystals(), 0);
   EXPECT_TRUE(hud.buttonShown[0]);
@@ -250,7 +248,7 @@ TEST_F(ShopRewardsTest, RepairForAVideo) {
   auto* level = Make<InGameCurrency>("Level");
   level->AdsRestoreCar();
   EXPECT_TRUE(car.steps.empty());
-  engine::AdsSdk::CompleteVideo();
+  test_support::PlayOutVideo();
   EXPECT_EQ(car.steps.size(), 4u);
   EXPECT_EQ(Events(), std::vector<std::string>{"AD_Fix_Car"});
 }
@@ -263,7 +261,7 @@ TEST_F(ShopRewardsTest, RewardOfAHolderGoneBeforeThePayIsSkipped) {
   level->AdsX2();
   engine::Destroy(level->gameObject());
   Frames(1);
-  engine::AdsSdk::CompleteVideo();
+  test_support::PlayOutVideo();
   EXPECT_EQ(Coins(), 0);
   EXPECT_TRUE(Events().empty());
 }
@@ -318,9 +316,9 @@ TEST_F(ShopRewardsTest, ShopHolderSwitchesOffWithoutRewardedVideos) {
   EXPECT_TRUE(other->gameObject()->activeSelf());
   EXPECT_EQ(loads, 1);
   int paid = 0;
-  AdsManager::OnRewardedVideoShown.Add(this, "Skin", [&] { ++paid; });
+  AdsManager::OnRewardedVideoShown.Add(nullptr, "Skin", [&] { ++paid; });
   other->ShowVideoBanner();
-  engine::AdsSdk::CompleteVideo();
+  test_support::PlayOutVideo();
   EXPECT_EQ(paid, 1);
 }
 

@@ -13,7 +13,9 @@
 #include "game/multiplayer/MultiplayerPartyController.h"
 #include "game/multiplayer/NetworkedView.h"
 #include "game/vehicle/CarPhysicsController.h"
+#include "game/vehicle/disassemblecars/CarExplosion.h"
 #include "game/vehicle/disassemblecars/DisassembleManager.h"
+#include "game/vehicle/dummy/Character.h"
 #include "game/vehicle/health_damage/CarHealth.h"
 #include "game/vehicle/health_damage/MeshDent.h"
 #include "game/vehicle/health_damage/VehicleDamageForRCC.h"
@@ -283,6 +285,56 @@ TEST_F(CarDamageTest, CustomBreakBlowsHingePartsAwayOnTheSecondHit) {
   Steps(10);
   EXPECT_EQ(dm->parts.frontHood->transform()->parent(), car->transform());
   EXPECT_EQ(dm->GetFrontStage(), 0);
+}
+
+TEST_F(CarDamageTest, AWreckPushesTheCarBesideItThroughItsBodyCollider) {
+  GameObject* wreck = Car("Wreck", {0, 2, 0});
+  GameObject* near = Car("Near", {5, 2, 0});
+  Steps(10);
+  auto* body = near->GetComponent<engine::Rigidbody>();
+  ASSERT_FLOAT_EQ(body->mass(), scenes::cars::kBodyMass);
+  wreck->transform()->Find("Explosion")->GetComponent<CarExplosion>()->Detonation();
+  Steps(1);
+  // mass × 200 over one step, two thirds of it left at 5 of 15 m: about 2.7 m/s.
+  EXPECT_GT(body->velocity().x, 2.f);
+  EXPECT_LT(body->velocity().x, 4.f);
+}
+
+TEST_F(CarDamageTest, RepairingAFallenHingedPartOfASwitchedOffCarRebuildsItsHinge) {
+  GameObject* car = Car("Off", {0, 2, 0});
+  Steps(10);
+  auto* dm = car->GetComponent<DisassembleManager>();
+  DisassemblePart* hood = dm->parts.frontHood.get();
+  ASSERT_TRUE(hood->useJoint);
+  dm->DisassembleEverything();
+  Steps(600);  // fallen off and vanished
+  ASSERT_FALSE(hood->gameObject()->activeSelf());
+  car->SetActive(false);
+  dm->Repair();
+  EXPECT_EQ(hood->currState, DisassemblePart::State::assembled);
+  car->SetActive(true);
+  Steps(10);
+  ASSERT_TRUE(hood->hj);
+  EXPECT_EQ(hood->hj->connectedBody(), car->GetComponent<engine::Rigidbody>());
+  EXPECT_FLOAT_EQ(hood->GetComponent<engine::Rigidbody>()->mass(), 1.f);
+}
+
+TEST_F(CarDamageTest, TheThrownDummyStopsAtAThinWallAt40MetresASecond) {
+  GameObject* car = GameObject::Create("Car");
+  scenes::cars::AddDummy(*car);
+  Character* dummy = car->transform()->Find("EjectManeken")->GetComponent<Character>();
+  dummy->transform()->SetParent(nullptr, true);
+  dummy->transform()->SetPosition({0, 5, 0});
+  dummy->gameObject()->SetActive(true);
+  GameObject* wall = GameObject::Create("Wall");
+  wall->transform()->SetPosition({0, 5, 3.f});
+  wall->AddComponent<engine::BoxCollider>()->SetSize({6, 6, 0.1f});
+  Steps(1);
+  engine::Rigidbody* hips = dummy->hips.get();
+  hips->SetUseGravity(false);
+  hips->SetVelocity({0, 0, 40.f});
+  Steps(10);
+  EXPECT_LT(hips->position().z, 3.f) << "through the wall";
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
-#include "tests/engine/physics/PhysicsTestUtil.h"
-#include "tests/engine/vehicle/CarTestRig.h"
+#include "tests/support/PhysicsTestUtil.h"
+#include "tests/support/CarTestRig.h"
 #include "tests/support/EngineTest.h"
 
 using namespace engine;

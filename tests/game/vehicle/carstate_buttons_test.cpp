@@ -7,8 +7,8 @@
 #include "game/multiplayer/MultiplayerSpawners.h"
 #include "game/vehicle/gamemode/MobileButtons.h"
 #include "game/vehicle/health_damage/CarHealth.h"
-#include "tests/engine/physics/PhysicsTestUtil.h"
-#include "tests/engine/vehicle/CarTestRig.h"
+#include "tests/support/PhysicsTestUtil.h"
+#include "tests/support/CarTestRig.h"
 #include "tests/support/EngineTest.h"
 
 using namespace engine;

@@ -9,8 +9,8 @@
 #include "game/vehicle/health_damage/CarHealth.h"
 #include "game/vehicle/camera/VehicleCameraController.h"
 #include "game/vehicle/camera/VehicleViewConfig.h"
-#include "tests/engine/physics/PhysicsTestUtil.h"
-#include "tests/engine/vehicle/CarTestRig.h"
+#include "tests/support/PhysicsTestUtil.h"
+#include "tests/support/CarTestRig.h"
 #include "tests/support/EngineTest.h"
 
 using namespace engine;

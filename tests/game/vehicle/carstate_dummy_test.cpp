@@ -9,8 +9,8 @@
 #include "game/vehicle/dummy/CarManekenLoad.h"
 #include "game/vehicle/dummy/DisableAfter.h"
 #include "game/vehicle/dummy/EjectableManeken.h"
-#include "tests/engine/physics/PhysicsTestUtil.h"
-#include "tests/engine/vehicle/CarTestRig.h"
+#include "tests/support/PhysicsTestUtil.h"
+#include "tests/support/CarTestRig.h"
 #include "tests/support/EngineTest.h"
 
 using namespace engine;

@@ -5,7 +5,7 @@
 #include "game/profile/oddscripts/GameConstants.h"
 #include "game/vehicle/carstats/CarStats.h"
 #include "game/vehicle/health_damage/CarHealth.h"
-#include "tests/engine/vehicle/CarTestRig.h"
+#include "tests/support/CarTestRig.h"
 #include "tests/support/EngineTest.h"
 
 using namespace engine;

@@ -7,8 +7,6 @@
 #include "engine/core/Transform.h"
 #include "engine/vehicle/CarController.h"
 
-namespace scenes::crashtests {
-
 class LaneKeeper : public engine::Component {
  public:
   float laneX = 0.f;
@@ -26,5 +24,3 @@ class LaneKeeper : public engine::Component {
   }
   std::string_view TypeName() const override { return "LaneKeeper"; }
 };
-
-}  // namespace scenes::crashtests

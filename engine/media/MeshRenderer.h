@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/physics/Material.h"
+#include "engine/media/Material.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/physics/Mesh.h"
+#include "engine/media/Mesh.h"
 
 namespace engine {
 

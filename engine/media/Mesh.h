@@ -8,7 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/math/Color.h"
 #include "engine/core/math/Math.h"
-#include "engine/physics/Bounds.h"
+#include "engine/core/math/Bounds.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/physics/MeshFilter.h"
+#include "engine/media/MeshFilter.h"
 
 namespace engine {
 

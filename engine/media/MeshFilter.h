@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/core/Component.h"
-#include "engine/physics/Mesh.h"
+#include "engine/media/Mesh.h"
 
 namespace engine {
 

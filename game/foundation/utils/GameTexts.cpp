@@ -1,9 +1,7 @@
-#include "engine/locale/BuiltInTexts.h"
+#include "game/foundation/utils/GameTexts.h"
 
-namespace engine {
-
-std::span<const TextRow> BuiltInTexts() {
-  static constexpr TextRow rows[] = {
+std::span<const engine::TextRow> GameTexts() {
+  static constexpr engine::TextRow rows[] = {
       {"player", "Игрок{0}", "Player{0}", "Гравець{0}"},
       {"kmh", "км/ч", "km/h", "км/год"},
       {"day", "День {0}", "Day {0}", "День {0}"},
@@ -26,4 +24,4 @@ std::span<const TextRow> BuiltInTexts() {
   return rows;
 }
 
-}  // namespace engine
+void InstallGameTexts() { engine::Localization::UseBuiltInTexts(GameTexts()); }
