@@ -2,8 +2,10 @@
 // plays them.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <string>
+#include <thread>
 
 #include "engine/core/KeyValueStore.h"
 #include "engine/core/Loop.h"
@@ -11,7 +13,9 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "game/appflow/startup/LoadingScreen.h"
+#include "engine/services/AdMediationSdk.h"
 #include "game/services/AdsManager.h"
+#include "game/services/Analytics.h"
 #include "scenes/AllScenes.h"
 #include "tests/support/EngineTest.h"
 
@@ -36,6 +40,10 @@ class BootPlay : public engine::test::EngineTest {
       engine::PlayScript::BeginFrame();
       play.RunDue(engine::Time::realtimeSinceStartup());
       if (perFrame) perFrame();
+      // The analytics check ends on a worker thread: give it wall time while the loop races ahead.
+      if (Analytics::Instance && !Analytics::Instance->IsInitialized()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      }
       engine::Loop::StepFrame(1.f / 60.f);
     }
     EXPECT_TRUE(play.finished() || play.quitRequested());
@@ -61,13 +69,6 @@ class BootPlay : public engine::test::EngineTest {
     }
   }
 
-  // The advert backend's part: the SDK reports ready 2 s after the advert object wakes.
-  void AdsReadyAfterTwoSeconds() {
-    if (!AdsManager::Instance || AdsManager::isInit) return;
-    if (adsWoke_ < 0) adsWoke_ = engine::Time::realtimeSinceStartup();
-    if (engine::Time::realtimeSinceStartup() - adsWoke_ >= 2.f) AdsManager::InitAds();
-  }
-
   // Index of the first log line containing `part`, or -1.
   int LineOf(const std::string& part) const {
     const auto& e = log.entries();
@@ -79,14 +80,10 @@ class BootPlay : public engine::test::EngineTest {
 
   float lastBar_ = 0.f;
   bool afterAnalytics_ = false, afterAds_ = false;
-  float adsWoke_ = -1.f;
 };
 
 TEST_F(BootPlay, AnalyticsThenAdvertsThenTheMenuAndALevelAndBack) {
-  Play("Boot.play", scenes::FirstScene(), [this] {
-    AdsReadyAfterTwoSeconds();
-    WatchBar();
-  });
+  Play("Boot.play", scenes::FirstScene(), [this] { WatchBar(); });
   EXPECT_TRUE(afterAnalytics_ && afterAds_);
   EXPECT_LT(LineOf("OnAnalyticsInit!"), LineOf("Run AdsManager Init!"));
   EXPECT_LT(LineOf("Run AdsManager Init!"), LineOf("All init completed!"));
@@ -95,6 +92,7 @@ TEST_F(BootPlay, AnalyticsThenAdvertsThenTheMenuAndALevelAndBack) {
 }
 
 TEST_F(BootPlay, AdvertsThatNeverReportReadyAreGivenUpOn) {
+  engine::AdMediationSdk::SetInitDelay(-1.f);
   Play("Boot.play", scenes::FirstScene(), [this] { WatchBar(); });
   EXPECT_TRUE(log.Contains("[PluginInitializer] adverts did not report ready within 6 s"));
   EXPECT_TRUE(afterAds_);

@@ -5,7 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/media/Device.h"
 #include "engine/media/Screen.h"
-#include "engine/services/AnalyticsSdk.h"
+#include "engine/services/EngineAnalytics.h"
 #include "game/appflow/popups/NoInternetPopup.h"
 #include "game/profile/oddscripts/GameData.h"
 
@@ -57,8 +57,7 @@ void SceneLoader::Start() {
 }
 
 bool SceneLoader::InBootScene() const {
-  engine::Scene& active = engine::SceneManager::GetActiveScene();
-  return bootSceneName.empty() ? active.buildIndex() == 0 : active.name() == bootSceneName;
+  return !bootSceneName.empty() && engine::SceneManager::GetActiveScene().name() == bootSceneName;
 }
 
 void SceneLoader::SetLoadingSceneState(State newState) {
@@ -201,7 +200,7 @@ void SceneLoader::ShowAgeConsentPopup() {
 }
 
 void SceneLoader::SetAgeConsentAndContinue(bool age_consent) {
-  engine::AnalyticsSdk::LogEvent({std::string("Age consent : ") + (age_consent ? "True" : "False"), {}});
+  engine::EngineAnalytics::CustomEvent(std::string("Age consent : ") + (age_consent ? "True" : "False"));
   if (AgeConsentPopup) AgeConsentPopup->SetActive(false);
   GameData::SetAgeConsentAsked(true);
   GameData::SetAgeConsent(age_consent);

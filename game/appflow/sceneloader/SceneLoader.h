@@ -32,7 +32,8 @@ class SceneLoader : public engine::Component {
   engine::Ref<engine::Image> loadImg;
   engine::Ref<engine::GameObject> LoadPanel;
   engine::Ref<engine::GameObject> AgeConsentPopup;
-  // The front end's first scene, where start-up opens "Garage"; empty: build scene 0.
+  // The front end's first scene, where start-up opens "Garage". Build scene 0 is the arena front end's
+  // boot, so the crash-test boot names itself; the copies the levels carry leave it empty.
   std::string bootSceneName;
 
   bool busy() const { return Busy_; }
