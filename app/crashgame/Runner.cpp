@@ -16,6 +16,7 @@
 #include "app/crashgame/window/WindowLoop.h"
 #include "engine/render/Window.h"
 #include "scenes/AllScenes.h"
+#include "scenes/profile/ProfileObjects.h"
 
 namespace crashgame {
 namespace {
@@ -207,6 +208,8 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
     if (!stack.empty() && type == engine::LogType::Exception) out << "    " << stack << '\n';
   });
 
+  // The profile lives for the whole run, whatever scenes come and go.
+  scenes::profile::AddProfileObjects();
   engine::SceneManager::LoadScene(scene);
   int code = 0;
   window::Outcome played = window::Outcome::NotOpened;

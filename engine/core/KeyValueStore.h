@@ -8,7 +8,9 @@
 namespace engine {
 
 // Persistent store of 32-bit ints, 32-bit floats and strings. Values are typed: reading a key as another
-// type gives the default. Writes land in memory at once; Save() makes them durable (one transaction).
+// type gives the default. Writes land in memory at once; Save() makes them durable (one transaction) and
+// waits for it; CommitInBackground() does the same on the store's writer thread without waiting (the
+// loop calls it after every frame). A damaged file is moved aside and a fresh one started.
 class KeyValueStore {
 public:
   static std::unique_ptr<KeyValueStore> InMemory();
@@ -31,6 +33,7 @@ public:
   void DeleteKey(std::string_view key);
   void DeleteAll();
   bool Save();                    // false when the file write failed; memory keeps the values
+  void CommitInBackground();      // failures are logged by a later call on the main thread
   void SetFailWrites(bool fail);  // test switch: every Set* and Save fails, logged as an error
 
   const std::string& path() const;  // empty for an in-memory store
@@ -56,6 +59,7 @@ public:
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
   static bool Save();
+  static void CommitInBackground();
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Input.h"
+#include "engine/core/KeyValueStore.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 
@@ -26,6 +27,8 @@ void Loop::StepFrame(float realSeconds) {
     for (auto& h : StartupHooks()) Runtime::Guard(h);
   }
   rt.StepFrame(realSeconds);
+  // What the frame stored reaches the file soon, whatever ends the process later.
+  PlayerPrefs::CommitInBackground();
 }
 
 void Loop::RunFor(float seconds, float fps) {

@@ -75,6 +75,9 @@ std::string Format(std::string_view pattern, const A&... args) {
 // Characters beyond U+FFFF count 2; a cut through one gives U+FFFD for its cut half. Bytes that are not
 // valid UTF-8 count 1 each and are kept as they are. A start past the end gives "".
 size_t Utf16Length(std::string_view utf8);
+// Well-formed UTF-8: no stray or missing continuation bytes, overlong forms, surrogates or code points
+// past U+10FFFF.
+bool IsValidUtf8(std::string_view s);
 std::string Utf16Substring(std::string_view utf8, size_t start, size_t length = std::string::npos);
 // Parsing like int.TryParse / float.TryParse (invariant): surrounding white space, a sign, and for floats
 // a decimal point, an exponent, ',' group separators, "Infinity" and "NaN". False on bad input or overflow.

@@ -11,7 +11,7 @@ namespace {
 // Less than this much of the move into a surface is left to the contact solver.
 constexpr btScalar kAllowedPenetration = 0.04f;
 // How far a stopped body is left inside what it met.
-constexpr btScalar kContactDepth = 0.02f;
+constexpr btScalar kContactDepth = 0.06f;
 
 // First surface met by a child shape moving along the body's step: not the body itself, nor what it
 // may not touch, nor one it only grazes.

@@ -11,19 +11,19 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <set>
 
 #include "engine/media/Screen.h"
 #include "engine/render/InputBridge.h"
 #include "engine/render/UiRenderer.h"
 #include "engine/render/WorldRenderer.h"
+#include "engine/ui/Font.h"
 
 namespace engine::render {
 namespace {
 
-// Texts are drawn with a scalable system font where there is one, else ImGui's own.
-constexpr const char* kFontFiles[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"};
+// Texts are drawn with the font the layout measures with (ImGui scales it by the same pixel height),
+// else ImGui's own.
 constexpr float kFontBaseSize = 32.f;
 
 // SDL's video stays up once started: shutting it down unloads the X libraries it opened, and what they
@@ -122,12 +122,9 @@ bool Window::Open(const std::string& title, int width, int height, bool vsync, s
   ImGuiIO& io = ImGui::GetIO();
   io.IniFilename = nullptr;  // nothing of ImGui's own is saved
   io.LogFilename = nullptr;
-  for (const char* f : kFontFiles) {
-    // Latin and Cyrillic: the game's texts come in English, Russian and Ukrainian.
-    if (std::filesystem::exists(f) &&
-        (m.font = io.Fonts->AddFontFromFileTTF(f, kFontBaseSize, nullptr, io.Fonts->GetGlyphRangesCyrillic()))) {
-      break;
-    }
+  // Latin and Cyrillic: the game's texts come in English, Russian and Ukrainian.
+  if (const std::string& f = font::File(); !f.empty()) {
+    m.font = io.Fonts->AddFontFromFileTTF(f.c_str(), kFontBaseSize, nullptr, io.Fonts->GetGlyphRangesCyrillic());
   }
   if (!m.font) m.font = io.Fonts->AddFontDefault();
   ImGui_ImplSDL2_InitForOpenGL(m.window, m.gl);

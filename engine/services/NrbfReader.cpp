@@ -13,6 +13,10 @@ using namespace detail;
 // Limits of what our records can need; a stream beyond them is rejected rather than allocated.
 constexpr int32_t kMaxArrayLength = 1 << 16;
 constexpr int kMaxDepth = 32;
+// Memory a stream may cost: a fixed allowance plus a small multiple of its size. Null runs and shared
+// references make a few bytes stand for many values, so every value read or built is charged.
+constexpr size_t kBudgetBase = 64 * 1024;
+constexpr size_t kBudgetPerByte = 48;
 
 struct Fail {
   std::string why;
@@ -43,7 +47,8 @@ using Node = std::variant<std::string, ClassNode, ArrayNode>;
 
 class Reader {
  public:
-  explicit Reader(std::span<const uint8_t> bytes) : in_(bytes) {}
+  explicit Reader(std::span<const uint8_t> bytes)
+      : in_(bytes), budget_(kBudgetBase + kBudgetPerByte * bytes.size()) {}
 
   std::shared_ptr<ClassObject> Run() {
     if (U8() != SerializedStreamHeader) throw Fail{"stream does not start with a header"};
@@ -61,11 +66,17 @@ class Reader {
     Value root = Resolve(Ref{rootId}, 0);
     auto cls = std::get_if<std::shared_ptr<ClassObject>>(&root);
     if (!cls) throw Fail{"root is not a class object"};
+    // The standard serialiser writes only what the root reaches; anything else is padding or an attack.
+    if (reached_.size() != nodes_.size()) throw Fail{"stream holds records that nothing refers to"};
     return *cls;
   }
 
  private:
   size_t Remaining() const { return in_.size() - pos_; }
+  void Spend(size_t bytes) {
+    if (bytes > budget_) throw Fail{"stream needs more memory than its size allows"};
+    budget_ -= bytes;
+  }
   void Need(size_t n) const {
     if (n > Remaining()) throw Fail{"stream ends early"};
   }
@@ -97,6 +108,7 @@ class Reader {
       if (!(b & 0x80)) break;
     }
     Need(len);
+    Spend(len);
     std::string s(reinterpret_cast<const char*>(in_.data() + pos_), len);
     pos_ += len;
     return s;
@@ -115,6 +127,18 @@ class Reader {
       case 1: case 2: case 6: case 8: case 9: case 11: return static_cast<PrimitiveType>(p);
       default: throw Fail{"unsupported primitive type " + std::to_string(p)};
     }
+  }
+
+  static size_t PrimitiveSize(PrimitiveType p) {
+    switch (p) {
+      case PrimitiveType::Boolean:
+      case PrimitiveType::Byte: return 1;
+      case PrimitiveType::Int32:
+      case PrimitiveType::Single: return 4;
+      case PrimitiveType::Int64:
+      case PrimitiveType::Double: return 8;
+    }
+    return 1;
   }
 
   BinaryType Kind() {
@@ -185,6 +209,7 @@ class Reader {
         int32_t count = I32();
         // Each member takes at least a name byte and a type byte.
         if (count < 0 || static_cast<size_t>(count) > Remaining() / 2) throw Fail{"member count out of range"};
+        Spend(static_cast<size_t>(count) * (sizeof(std::string) + sizeof(TypeSpec)));
         meta.memberNames.reserve(count);
         for (int32_t i = 0; i < count; ++i) meta.memberNames.push_back(Str());
         meta.memberTypes.resize(count);
@@ -210,6 +235,7 @@ class Reader {
     nodes_[id] = ClassNode{metaId, {}};
     const ClassMeta& meta = metas_.at(metaId);
     std::vector<Raw> values;
+    Spend(meta.memberTypes.size() * sizeof(Raw));
     values.reserve(meta.memberTypes.size());
     for (const auto& t : meta.memberTypes) {
       if (t.kind == BinaryType::Primitive)
@@ -230,12 +256,17 @@ class Reader {
     ArrayNode node;
     node.elementType.kind = Kind();
     TypeInfo(node.elementType);
+    // Primitive elements are stored inline, so the bytes left bound their count.
+    if (node.elementType.kind == BinaryType::Primitive &&
+        static_cast<size_t>(length) > Remaining() / PrimitiveSize(node.elementType.primitive))
+      throw Fail{"array longer than the stream"};
     nodes_[id] = ArrayNode{};
     // Reserve no more than the bytes left could fill.
     node.items.reserve(std::min<size_t>(static_cast<size_t>(length), Remaining()));
     auto left = static_cast<size_t>(length);
     while (left > 0) {
       if (node.elementType.kind == BinaryType::Primitive) {
+        Spend(sizeof(Raw));
         node.items.push_back(ReadPrimitive(node.elementType.primitive));
         --left;
         continue;
@@ -250,10 +281,12 @@ class Reader {
       }
       if (type == ObjectNullMultiple256 || type == ObjectNullMultiple) {
         if (nulls == 0 || nulls > left) throw Fail{"null run does not fit the array"};
+        Spend(nulls * sizeof(Raw));
         node.items.insert(node.items.end(), nulls, std::monostate{});
         left -= nulls;
         continue;
       }
+      Spend(sizeof(Raw));
       node.items.push_back(RecordAsValue(type, depth + 1));
       --left;
     }
@@ -275,16 +308,23 @@ class Reader {
   Value ResolveRef(int32_t id, int depth) {
     auto it = nodes_.find(id);
     if (it == nodes_.end()) throw Fail{"reference to an undefined object"};
-    if (auto s = std::get_if<std::string>(&it->second)) return *s;
+    reached_.insert(id);
+    // Each reference to a string gets its own copy.
+    if (auto s = std::get_if<std::string>(&it->second)) {
+      Spend(sizeof(Value) + s->size());
+      return *s;
+    }
     if (auto done = resolved_.find(id); done != resolved_.end()) return done->second;
     if (!visiting_.insert(id).second) throw Fail{"object graph has a cycle"};
     Value out;
     if (auto c = std::get_if<ClassNode>(&it->second)) {
       const ClassMeta& meta = metas_.at(c->metaId);
+      Spend(sizeof(ClassObject) + meta.name.size());
       auto obj = std::make_shared<ClassObject>();
       obj->name = meta.name;
       obj->system = meta.system;
       for (size_t i = 0; i < meta.memberNames.size(); ++i) {
+        Spend(sizeof(Member) + meta.memberNames[i].size() + meta.memberTypes[i].className.size());
         Value v = Resolve(c->values[i], depth + 1);
         CheckType(meta.memberTypes[i], v);
         obj->members.push_back({meta.memberNames[i], meta.memberTypes[i], std::move(v)});
@@ -292,6 +332,7 @@ class Reader {
       out = obj;
     } else {
       const auto& a = std::get<ArrayNode>(it->second);
+      Spend(sizeof(ArrayObject) + a.items.size() * sizeof(Value));
       auto arr = std::make_shared<ArrayObject>();
       arr->elementType = a.elementType;
       arr->items.reserve(a.items.size());
@@ -338,6 +379,8 @@ class Reader {
   std::map<int32_t, Node> nodes_;
   std::map<int32_t, Value> resolved_;
   std::set<int32_t> visiting_;
+  std::set<int32_t> reached_;
+  size_t budget_;
 };
 
 }  // namespace

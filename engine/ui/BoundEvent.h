@@ -1,7 +1,8 @@
 #pragma once
 // An event whose listeners are calls bound with the scene (a target component and a method name, called
 // through engine::Methods) or added by code. Raising it runs the bound calls in binding order, then the
-// code listeners in the order they were added, as the engine's scene-configured events do.
+// code listeners in the order they were added, as the engine's scene-configured events do. Code
+// listeners live in the same ListenerList as engine events, so they can be bound to an owner too.
 #include <any>
 #include <functional>
 #include <tuple>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ListenerList.h"
 #include "engine/core/Log.h"
 #include "engine/core/Methods.h"
 #include "engine/core/Ref.h"
@@ -21,27 +23,12 @@ class BoundEvent {
  public:
   using Listener = std::function<void(Args...)>;
 
-  // Code listeners. The id removes the listener again.
-  int AddListener(Listener fn) {
-    int id = next_++;
-    listeners_.push_back({id, std::move(fn)});
-    return id;
-  }
-  void RemoveListener(int id) {
-    for (auto& l : listeners_) {
-      if (l.id == id) l.id = 0;
-    }
-    Compact();
-  }
-  void RemoveAllListeners() {
-    for (auto& l : listeners_) l.id = 0;
-    Compact();
-  }
-  int listenerCount() const {
-    int n = 0;
-    for (auto& l : listeners_) n += l.id != 0;
-    return n;
-  }
+  // Code listeners. The id removes the listener again; one added with an owner goes when the owner dies.
+  int AddListener(Listener fn) { return listeners_.Add(std::move(fn)); }
+  int AddListener(const Object* owner, Listener fn) { return listeners_.Add(owner, std::move(fn)); }
+  void RemoveListener(int id) { listeners_.Remove(id); }
+  void RemoveAllListeners() { listeners_.Clear(); }
+  int listenerCount() const { return listeners_.Count(); }
 
   // Scene-bound calls: `method` registered with engine::Methods on the target's type. With one event
   // argument the method receives it; a fixed argument, when given, replaces it.
@@ -53,7 +40,6 @@ class BoundEvent {
   Component* GetPersistentTarget(int index) const { return bound_.at(index).target.get(); }
 
   void Invoke(Args... args) {
-    ++raising_;
     // Copied: a call may bind or unbind others; those take effect on the next raise.
     auto bound = bound_;
     for (auto& b : bound) {
@@ -67,33 +53,17 @@ class BoundEvent {
         Debug::LogError("[BoundEvent] no method '" + b.method + "' on " + c->name());
       }
     }
-    size_t n = listeners_.size();
-    for (size_t i = 0; i < n && i < listeners_.size(); ++i) {
-      if (listeners_[i].id == 0) continue;
-      Listener fn = listeners_[i].fn;  // the listener may remove itself
-      fn(args...);
-    }
-    --raising_;
-    Compact();
+    listeners_.Invoke(args...);
   }
 
  private:
-  struct Entry {
-    int id;
-    Listener fn;
-  };
   struct Bound {
     Ref<Component> target;
     std::string method;
     std::any fixed;
   };
-  void Compact() {
-    if (raising_ == 0) std::erase_if(listeners_, [](const Entry& e) { return e.id == 0; });
-  }
-  std::vector<Entry> listeners_;
+  ListenerList<Args...> listeners_;
   std::vector<Bound> bound_;
-  int next_ = 1;
-  int raising_ = 0;
 };
 
 }  // namespace engine

@@ -8,6 +8,8 @@ namespace engine {
 class Button : public Selectable, public IPointerClickHandler {
  public:
   BoundEvent<> onClick;
+  // What the button says where it has no text of its own (the window shows it as a caption).
+  std::string caption;
   void OnPointerClick(PointerEventData& e) override;
   // Same as a click by the player (ignored while not interactable).
   void Press();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ui/Font.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -44,29 +45,16 @@ std::string Text::plainText() const {
   return out;
 }
 
-Vector2 Text::EstimateSize(int size) const {
-  // Average glyph about 0.55 of the size wide; lines 1.15 of the size high.
-  std::string plain = plainText();
-  size_t longest = 0, current = 0;
-  int lines = 1;
-  for (auto& cp : Utf8Split(plain)) {
-    if (cp == "\n") {
-      longest = std::max(longest, current);
-      current = 0;
-      ++lines;
-    } else {
-      ++current;
-    }
-  }
-  longest = std::max(longest, current);
-  return {static_cast<float>(longest) * size * 0.55f, lines * size * 1.15f * lineSpacing};
+Vector2 Text::MeasureSize(int size) const {
+  Vector2 m = font::Measure(plainText(), static_cast<float>(size));
+  return {m.x, m.y * lineSpacing};
 }
 
 int Text::shownFontSize() const {
   if (!resizeTextForBestFit) return fontSize;
   Rect r = const_cast<Text*>(this)->rectTransform()->rect();
   for (int s = resizeTextMaxSize; s > resizeTextMinSize; --s) {
-    Vector2 need = EstimateSize(s);
+    Vector2 need = MeasureSize(s);
     if (need.x <= r.width && need.y <= r.height) return s;
   }
   return resizeTextMinSize;

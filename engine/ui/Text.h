@@ -1,6 +1,6 @@
 #pragma once
 // A canvas text label. Best fit picks the largest font size between the limits at which the text fits
-// its rectangle, by an estimate of glyph sizes (headless there is no font).
+// its rectangle, measured with the game's font (the one the window draws with).
 #include <string>
 #include <vector>
 
@@ -30,10 +30,10 @@ class Text : public Graphic {
 
   // The size the text is shown at: fontSize, or the best fit.
   int shownFontSize() const;
-  // Estimated size of the text at a font size (no wrapping), in canvas units.
-  Vector2 EstimateSize(int size) const;
-  float preferredWidth() const { return EstimateSize(fontSize).x; }
-  float preferredHeight() const { return EstimateSize(fontSize).y; }
+  // Size of the text at a font size (no wrapping), in canvas units.
+  Vector2 MeasureSize(int size) const;
+  float preferredWidth() const { return MeasureSize(fontSize).x; }
+  float preferredHeight() const { return MeasureSize(fontSize).y; }
   // The text without rich-text tags.
   std::string plainText() const;
 

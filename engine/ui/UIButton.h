@@ -35,6 +35,8 @@ class UIButton : public Component, public WidgetTouchHandler {
  public:
   static UIButton* current();
   std::vector<EventDelegate> onClick;
+  // What the button says where it has no label of its own (the window shows it as a caption).
+  std::string caption;
   bool isEnabled() const { return isEnabled_; }
   void SetIsEnabled(bool on) { isEnabled_ = on; }
   void OnClick() override;

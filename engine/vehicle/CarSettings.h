@@ -6,6 +6,7 @@ class CarSettings {
  public:
   static CarSettings& Instance();
   bool useSkidmarks = true;
+  bool useParticles = true;  // the package's wheel smoke and sparks
   bool mobileControllerEnabled = true;
   int mobileController = 0;  // touch layout index
   // Selects the touch control layout.

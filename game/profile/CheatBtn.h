@@ -1,5 +1,6 @@
 #pragma once
-// Debug button: every third tap pays a large amount of shop currency and lifetime kills.
+// Debug button: every third tap pays a large amount of shop currency and lifetime kills, in developer
+// builds only.
 #include "engine/core/Component.h"
 #include "game/profile/ArenaLinks.h"
 

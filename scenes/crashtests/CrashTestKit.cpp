@@ -5,8 +5,10 @@
 #include "engine/core/Transform.h"
 #include "engine/fracture/Fracture.h"
 #include "engine/media/Camera.h"
+#include "engine/media/MeshRenderer.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -23,13 +25,16 @@
 #include "game/crashtests/ui/CarContainer.h"
 #include "game/crashtests/ui/GameEndPanel.h"
 #include "game/crashtests/ui/LevelCanvasController.h"
+#include "game/crashtests/ui/PauseButton.h"
 #include "game/crashtests/ui/RateUsLevelEndCheck.h"
+#include "game/crashtests/ui/ResetCarButton.h"
+#include "game/crashtests/ui/RestartButton.h"
+#include "game/crashtests/ui/Speedometer.h"
 #include "game/vehicle/CarPhysicsController.h"
-#include "engine/media/MeshRenderer.h"
-#include "engine/physics/SphereCollider.h"
 #include "game/vehicle/dummy/CarManeken.h"
 #include "game/vehicle/dummy/Character.h"
 #include "scenes/cars/DamageCar.h"
+#include "scenes/style/CanvasStyle.h"
 
 using engine::GameObject;
 using engine::Vector2;
@@ -42,6 +47,8 @@ constexpr float kEndCameraBack = 30.f;  // how far behind the start line the end
 constexpr float kEndCameraHeight = 6.f;
 constexpr float kSlideSpeed = 40.f;
 constexpr int kSelectorPositions = 9;  // eight tests and one "under construction" place
+const Vector2 kButtonSize{220, 76};
+const Vector2 kBigButtonSize{320, 100};
 }  // namespace
 
 GameObject* Ground() {
@@ -158,9 +165,10 @@ const Sprites& StarSprites() {
 engine::Text* AddLabel(GameObject* parent, const std::string& name, Vector2 at, const std::string& text) {
   GameObject* g = engine::CreateUiObject(name, parent->transform());
   engine::RectOf(g)->SetAnchoredPosition(at);
-  engine::RectOf(g)->SetSizeDelta({500, 60});
+  engine::RectOf(g)->SetSizeDelta({500, style::LineBoxHeight(style::TextRole::Body)});
   auto* t = g->AddComponent<engine::Text>();
   t->raycastTarget = false;
+  style::Style(t, style::TextRole::Body);
   t->SetText(text);
   return t;
 }
@@ -168,8 +176,9 @@ engine::Text* AddLabel(GameObject* parent, const std::string& name, Vector2 at, 
 GameObject* AddButton(GameObject* parent, const std::string& name, Vector2 at, std::function<void()> onClick) {
   GameObject* g = engine::CreateUiObject(name, parent->transform());
   engine::RectOf(g)->SetAnchoredPosition(at);
-  engine::RectOf(g)->SetSizeDelta({200, 60});
+  engine::RectOf(g)->SetSizeDelta(kButtonSize);
   g->AddComponent<engine::Image>();
+  style::StyleButton(g, style::ButtonRole::Normal);
   auto* b = g->AddComponent<engine::Button>();
   if (onClick) b->onClick.AddListener(std::move(onClick));
   return g;
@@ -193,12 +202,14 @@ std::vector<engine::Ref<engine::Image>> StarRow(GameObject* parent, const std::s
     auto* img = g->AddComponent<engine::Image>();
     img->raycastTarget = false;
     img->sprite = StarSprites().emptyStar;
+    style::StyleStar(img);
     out.emplace_back(img);
   }
   return out;
 }
 
 void BuildLevelSelect(GameObject* panel) {
+  style::Backdrop(panel, {0, 0}, {1920, 1080});
   auto* sel = panel->AddComponent<levelSelect>();
   sel->fullStar = StarSprites().fullStar;
   sel->emptyStar = StarSprites().emptyStar;
@@ -208,7 +219,7 @@ void BuildLevelSelect(GameObject* panel) {
   sel->Name = AddLabel(panel, "Name", {0, 400}, "");
   sel->Description = AddLabel(panel, "Description", {0, 340}, "");
   sel->LevelNumberText = AddLabel(panel, "LevelNumber", {0, 460}, "");
-  sel->starsGlobalProgress = AddLabel(panel, "GlobalProgress", {600, 460}, "");
+  sel->starsGlobalProgress = AddLabel(panel, "GlobalProgress", {450, 460}, "");
   GameObject* picture = engine::CreateUiObject("Picture", panel->transform());
   engine::RectOf(picture)->SetSizeDelta({400, 220});
   engine::RectOf(picture)->SetAnchoredPosition({0, 150});
@@ -224,11 +235,16 @@ void BuildLevelSelect(GameObject* panel) {
   sel->starsReqiuredCountText = AddLabel(lock, "StarsRequired", {0, -20}, "");
   GameObject* warning = engine::CreateUiObject("AdsWarning", panel->transform());
   sel->AdsWarning = warning;
-  AddLabel(warning, "Notice", {0, -60}, "collect more stars to open this test");
+  style::Style(AddLabel(warning, "Notice", {0, -60}, "collect more stars to open this test"), style::TextRole::Note);
   levelSelect* raw = sel;
-  sel->previous = AddButton(panel, "Previous", {-600, 150}, [raw] { raw->PreviousLevel(); })->GetComponent<engine::Button>();
-  sel->next = AddButton(panel, "Next", {600, 150}, [raw] { raw->NextLevel(); })->GetComponent<engine::Button>();
+  GameObject* previous = AddButton(panel, "Previous", {-600, 150}, [raw] { raw->PreviousLevel(); });
+  style::StyleButton(previous, style::ButtonRole::Normal, "ArrowLeft");
+  sel->previous = previous->GetComponent<engine::Button>();
+  GameObject* next = AddButton(panel, "Next", {600, 150}, [raw] { raw->NextLevel(); });
+  style::StyleButton(next, style::ButtonRole::Normal, "ArrowRight");
+  sel->next = next->GetComponent<engine::Button>();
   GameObject* select = AddButton(panel, "Select", {0, -300}, [raw] { raw->LoadLevel(); });
+  style::StyleButton(select, style::ButtonRole::Primary);
   sel->SelectButtonImage = select->GetComponent<engine::Image>();
   GameObject* sliderGo = engine::CreateUiObject("Slider", panel->transform());
   engine::RectOf(sliderGo)->SetAnchoredPosition({0, -400});
@@ -236,14 +252,18 @@ void BuildLevelSelect(GameObject* panel) {
   sel->slider = sliderGo->AddComponent<engine::Slider>();
   sel->slider->SetInteractable(false);
   GameObject* block = Panel(panel, "BlockAdPanel", false);
+  style::Backdrop(block, {0, 0}, {1100, 600});
   auto* bap = block->AddComponent<BlockAdPanel>();
   bap->blockAdPanelContent = AddLabel(block, "Content", {0, 0}, "watch a video to open the test")->gameObject();
   bap->noInternetPanel = AddLabel(block, "NoInternet", {0, 0}, "no internet connection")->gameObject();
   bap->noInternetPanel->SetActive(false);
   BlockAdPanel* rawBap = bap;
-  AddButton(block, "Watch", {0, -200}, [rawBap] { rawBap->OpenLvlWithRewardedAd(); });
+  style::StyleButton(AddButton(block, "Watch", {0, -200}, [rawBap] { rawBap->OpenLvlWithRewardedAd(); }),
+                     style::ButtonRole::Primary, "Video");
   sel->AdBlockPanel = block;
   AddButton(panel, "Close", {800, 460}, [panel] { panel->SetActive(false); });
+  sel->Name->fontSize = style::StyleOf(style::TextRole::Title).fontSize;
+  engine::RectOf(sel->Description->gameObject())->SetSizeDelta({1200, style::LineBoxHeight(style::TextRole::Body)});
 }
 
 }  // namespace
@@ -265,14 +285,20 @@ LevelCanvas MakeLevelCanvas() {
   (void)s;
 
   c.startScreen = Panel(canvas, "StartScreen", true);
+  style::Backdrop(c.startScreen, {0, 255}, {640, 230});
   c.startRecord = AddLabel(c.startScreen, "Record", {0, 300}, "");
   c.stars = StarRow(c.startScreen, "Star", 200);
-  c.startButton = AddButton(c.startScreen, "StartButton", {0, -300}, nullptr)->GetComponent<engine::Button>();
+  GameObject* startButton = AddButton(c.startScreen, "StartButton", {0, -300}, nullptr);
+  engine::RectOf(startButton)->SetSizeDelta(kBigButtonSize);
+  style::StyleButton(startButton, style::ButtonRole::Primary, "Play");
+  c.startButton = startButton->GetComponent<engine::Button>();
   GameObject* startScreen = c.startScreen;
   c.startButton->onClick.AddListener([startScreen] { startScreen->SetActive(false); });
 
   c.dashboard = Panel(canvas, "Dashboard", false);
+  style::Backdrop(c.dashboard, {800, -450}, {220, 80});
   GameObject* speed = AddLabel(c.dashboard, "Speed", {800, -450}, "000")->gameObject();
+  style::Style(speed->GetComponent<engine::Text>(), style::TextRole::Figure);
   engine::RectOf(speed)->SetSizeDelta({200, 60});  // narrow enough to stay inside the layout's right edge
   auto* meter = speed->AddComponent<Speedometer>();
   meter->speedText = speed->GetComponent<engine::Text>();
@@ -283,10 +309,13 @@ LevelCanvas MakeLevelCanvas() {
   c.rangeSlider->AddComponent<engine::Slider>()->SetInteractable(false);
   c.rangeSlider->SetActive(false);
   c.missionBack = AddButton(canvas, "MissionBack", {-850, 480}, nullptr);
+  c.missionBack->GetComponent<engine::Button>()->caption = "Back";
+  style::StyleButton(c.missionBack, style::ButtonRole::Normal, "ArrowLeft");
 
   // Pause holds the game; the resume waits three real seconds before the game runs again.
   c.pausePanel = Panel(canvas, "PausePanel", false);
   c.pauseBtn = AddButton(canvas, "PauseButton", {850, 480}, nullptr);
+  style::StyleButton(c.pauseBtn, style::ButtonRole::Normal, "Pause");
   c.pauseBtn->SetActive(false);
   auto* pause = c.pauseBtn->AddComponent<PauseButton>();
   pause->DriveThings = {engine::Ref<GameObject>(c.controls)};
@@ -298,14 +327,17 @@ LevelCanvas MakeLevelCanvas() {
     pausePanel->SetActive(true);
     pauseBtn->SetActive(false);
   });
-  AddButton(c.pausePanel, "Resume", {0, 0}, [rawPause, pausePanel, pauseBtn] {
+  GameObject* resume = AddButton(c.pausePanel, "Resume", {0, 0}, [rawPause, pausePanel, pauseBtn] {
     // The resume wait is the pause button's own routine: its object must be on to run it.
     pauseBtn->SetActive(true);
     pausePanel->SetActive(false);
     rawPause->UnPause();
   });
+  style::StyleButton(resume, style::ButtonRole::Primary, "Play");
 
-  auto* restartScene = AddButton(c.pausePanel, "Restart", {0, -120}, nullptr)->AddComponent<RestartButton>();
+  GameObject* restartInPause = AddButton(c.pausePanel, "Restart", {0, -120}, nullptr);
+  style::StyleButton(restartInPause, style::ButtonRole::Normal, "Restart");
+  auto* restartScene = restartInPause->AddComponent<RestartButton>();
   restartScene->GetComponent<engine::Button>()->onClick.AddListener([restartScene] { restartScene->RestartScene(); });
   GameObject* reset = AddButton(c.controls, "ResetCar", {-850, -450}, nullptr);
   auto* resetCar = reset->AddComponent<ResetCarButton>();
@@ -321,20 +353,38 @@ LevelCanvas MakeLevelCanvas() {
   auto* panel = c.endPanel->AddComponent<GameEndPanel>();
   panel->emptyStar = StarSprites().emptyStar;
   panel->fullStar = StarSprites().fullStar;
-  panel->StarsResultText = AddLabel(c.endPanel, "Rating", {0, 380}, "");
-  panel->CurrAndBestResultText = AddLabel(c.endPanel, "Result", {0, 300}, "");
-  c.endStars = StarRow(c.endPanel, "EndStar", 200);
+  style::Backdrop(c.endPanel, {0, 80}, {1280, 720});
+  panel->StarsResultText = AddLabel(c.endPanel, "Rating", {0, 385}, "");
+  style::Style(panel->StarsResultText.get(), style::TextRole::Title);
+  engine::RectOf(panel->StarsResultText->gameObject())->SetSizeDelta({700, style::LineBoxHeight(style::TextRole::Title)});
+  panel->CurrAndBestResultText = AddLabel(c.endPanel, "Result", {0, 295}, "");
+  engine::RectOf(panel->CurrAndBestResultText->gameObject())->SetSizeDelta({800, style::LineBoxHeight(style::TextRole::Body, 2)});
+  c.endStars = StarRow(c.endPanel, "EndStar", 190);
   panel->StarsImages = c.endStars;
   c.crashSpeed = AddLabel(c.endPanel, "CrashSpeed", {0, 100}, "crash speed: ");
   c.deformation = AddLabel(c.endPanel, "Deformation", {0, 40}, "car deformation: ");
   c.survival = AddLabel(c.endPanel, "Survival", {0, -20}, "chance to survive: ");
-  c.restart = AddButton(c.endPanel, "Restart", {-450, -300}, nullptr)->GetComponent<engine::Button>();
-  c.garage = AddButton(c.endPanel, "Garage", {-150, -300}, nullptr)->GetComponent<engine::Button>();
-  c.menu = AddButton(c.endPanel, "Menu", {150, -300}, nullptr)->GetComponent<engine::Button>();
-  c.nextTest = AddButton(c.endPanel, "NextTest", {450, -300}, nullptr)->GetComponent<engine::Button>();
+  struct EndButton {
+    const char* name;
+    float x;
+    const char* icon;
+    style::ButtonRole role;
+    engine::Button** out;
+  };
+  const EndButton endButtons[] = {{"Restart", -450, "Restart", style::ButtonRole::Normal, &c.restart},
+                                  {"Garage", -150, "Garage", style::ButtonRole::Normal, &c.garage},
+                                  {"Menu", 150, "Menu", style::ButtonRole::Normal, &c.menu},
+                                  {"NextTest", 450, "ArrowRight", style::ButtonRole::Primary, &c.nextTest}};
+  for (const EndButton& b : endButtons) {
+    GameObject* g = AddButton(c.endPanel, b.name, {b.x, -200}, nullptr);
+    engine::RectOf(g)->SetSizeDelta({260, 90});
+    style::StyleButton(g, b.role, b.icon);
+    *b.out = g->GetComponent<engine::Button>();
+  }
 
   c.rateUs = Panel(canvas, "RateUs", false);
   c.rateUs->AddComponent<RateUsLevelEndCheck>();
+  style::Backdrop(c.rateUs, {0, -50}, {800, 300});
   AddLabel(c.rateUs, "Question", {0, 0}, "do you like the game?");
   GameObject* rateUs = c.rateUs;
   AddButton(c.rateUs, "Later", {0, -120}, [rateUs] { rateUs->SetActive(false); });

@@ -2,6 +2,7 @@
 #include "game/crashtests/new2/HeadOnWallPreImpactTrigger.h"
 #include "scenes/crashtests/CrashTestKit.h"
 #include "scenes/crashtests/CrashTestScenes.h"
+#include "scenes/style/CanvasStyle.h"
 #include "scenes/crashtests/FamilyWiring.h"
 
 namespace scenes::crashtests {
@@ -19,7 +20,9 @@ void BuildHeadOnCrashTest() {
   TriggerBox("PreImpactTrigger", {0, 2, kWallZ - 5.f}, {14, 4, 1})->AddComponent<HeadOnWallPreImpactTrigger>();
   Block("Wall", {0, 3, kWallZ}, {20, 6, 4}, "wall");
   engine::GameObject* instructions = engine::CreateUiObject("Instructions", ui.startScreen->transform());
-  AddLabel(instructions, "Text", {0, 100}, "drive straight into the wall as fast as you can");
+  style::Backdrop(instructions, {0, 100}, {1000, 140});
+  engine::Text* text = AddLabel(instructions, "Text", {0, 100}, "drive straight into the wall as fast as you can");
+  engine::RectOf(text->gameObject())->SetSizeDelta({960, style::LineBoxHeight(style::TextRole::Body, 2)});
   instructions->SetActive(false);
   auto* c = engine::GameObject::Create("GameController")->AddComponent<HeadOnWallCrashTestGameController>();
   WireFamily(c, ui, cams);

@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/orvikui/UIManager.h"
+#include "scenes/style/CanvasStyle.h"
 #include "game/foundation/orvikui/UIViewData.h"
 #include "game/foundation/userinterfacemanager/animations/CanvasGroupWindowAnimation.h"
 #include "game/foundation/userinterfacemanager/core/UserInterfaceManager.h"
@@ -34,8 +35,10 @@ const Vector2 kButtonSize{220, 60};
 
 engine::Text* AddLabel(GameObject* parent, const std::string& name, const std::string& text) {
   auto* g = engine::CreateUiObject(name, parent->transform());
-  engine::RectOf(g)->SetSizeDelta({300, 40});
+  engine::RectOf(g)->SetSizeDelta({400, style::LineBoxHeight(style::TextRole::Body)});
   auto* t = g->AddComponent<engine::Text>();
+  style::Style(t, style::TextRole::Body);
+  t->raycastTarget = false;  // taps go to the button or window under the text
   t->SetText(text);
   return t;
 }
@@ -45,8 +48,9 @@ GameObject* AddButton(GameObject* parent, const std::string& name, Vector2 at) {
   engine::RectOf(g)->SetAnchoredPosition(at);
   engine::RectOf(g)->SetSizeDelta(kButtonSize);
   g->AddComponent<engine::Image>();
+  style::StyleButton(g, style::ButtonRole::Normal);
   g->AddComponent<engine::Button>();
-  AddLabel(g, "Label", name);
+  engine::RectOf(AddLabel(g, "Label", name)->gameObject())->SetSizeDelta(kButtonSize);
   return g;
 }
 
@@ -60,8 +64,8 @@ std::shared_ptr<WindowConfig> WindowNamed(const std::string& id) {
     root.AddComponent<engine::CanvasGroup>();
     root.AddComponent<CanvasGroupWindowAnimation>()->openSpeed = kFadeSeconds;
     root.AddComponent<Window>();
-    root.AddComponent<engine::Image>();
-    AddLabel(&root, "Title", id);
+    root.AddComponent<engine::Image>()->color = style::kPanel;
+    engine::RectOf(AddLabel(&root, "Title", id)->gameObject())->SetAnchoredPosition({0, 120});
     auto* close = AddButton(&root, "Close", {0, -150})->AddComponent<ButtonOpenWindow>();
     close->action = ButtonAction::CloseWindow;
   });
@@ -87,11 +91,13 @@ void Build(engine::Scene&) {
   auto* main = engine::CreateUiObject("MainScreen", canvas->transform());
   main->AddComponent<engine::CanvasGroup>();
   auto* mainView = main->AddComponent<Orvik::UI::UIViewData>();
-  AddLabel(main, "Title", "Main menu");
+  style::Backdrop(main, {0, 150}, {800, 260});
+  engine::RectOf(AddLabel(main, "Title", "Main menu")->gameObject())->SetAnchoredPosition({0, 210});
   auto* settings = engine::CreateUiObject("SettingsScreen", canvas->transform());
   settings->AddComponent<engine::CanvasGroup>();
   auto* settingsView = settings->AddComponent<Orvik::UI::UIViewData>();
-  AddLabel(settings, "Title", "Settings");
+  style::Backdrop(settings, {0, 0}, {600, 400});
+  engine::RectOf(AddLabel(settings, "Title", "Settings")->gameObject())->SetAnchoredPosition({0, 100});
   settings->SetActive(false);
   screens->mainScreen = mainView;
 

@@ -98,18 +98,29 @@ TEST_F(WindowCrashTest, ScreenshotAfterTheImpactShowsTheEndPanel) {
   EXPECT_EQ(engine::GameObject::Find("Canvas/EndPanel/Result")->GetComponent<engine::Text>()->text().rfind("result: ", 0),
             0u);
 
-  // The panel's buttons and stars fill their own rectangles with their colour.
-  for (const char* name : {"Restart", "Garage", "Menu", "NextTest", "EndStar0", "EndStar1", "EndStar2"}) {
+  // The panel's buttons show their plate above and below the caption, and a caption or icon in a colour
+  // that reads on it; full stars are filled in the middle, the empty one only outlined.
+  for (const char* name : {"Restart", "Garage", "Menu", "NextTest"}) {
     SCOPED_TRACE(name);
     engine::Transform* t = panel->transform()->Find(name);
     ASSERT_NE(t, nullptr);
     PixelRect r = OnScreen(t->gameObject());
     ASSERT_TRUE(r.x0 >= 0 && r.y0 >= 0 && r.x1 <= kW && r.y1 <= kH) << "off screen";
     std::uint32_t colour = DrawnColour(t->gameObject()->GetComponent<engine::Image>());
-    const int cx = (r.x0 + r.x1) / 2, cy = (r.y0 + r.y1) / 2, dx = (r.x1 - r.x0) / 4, dy = (r.y1 - r.y0) / 4;
-    for (auto [x, y] : {std::pair{cx, cy}, {cx - dx, cy - dy}, {cx + dx, cy + dy}}) {
-      EXPECT_EQ(p.At(x, y), colour) << "at " << x << "," << y;
-    }
+    const int cx = (r.x0 + r.x1) / 2, h = r.y1 - r.y0;
+    EXPECT_EQ(p.At(cx, r.y0 + h / 10), colour);
+    EXPECT_EQ(p.At(cx, r.y1 - h / 10), colour);
+    int white = 0;
+    for (int y = r.y0; y < r.y1; ++y)
+      for (int x = r.x0; x < r.x1; ++x) white += p.At(x, y) == 0xffffffffu;
+    EXPECT_GT(white, 50);
+  }
+  for (auto [name, full] : {std::pair{"EndStar0", true}, {"EndStar1", true}, {"EndStar2", false}}) {
+    SCOPED_TRACE(name);
+    engine::GameObject* star = panel->transform()->Find(name)->gameObject();
+    PixelRect r = OnScreen(star);
+    std::uint32_t colour = DrawnColour(star->GetComponent<engine::Image>());
+    EXPECT_EQ(p.At((r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2) == colour, full);
   }
 
   // The start button, between the panel's middle buttons, has gone with its screen: the world shows there.

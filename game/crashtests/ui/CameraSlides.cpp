@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "game/vehicle/dummy/DummyEvents.h"
 
 namespace {
 
@@ -20,6 +21,13 @@ void MoveToward(engine::Transform* self, const engine::Vector3& dest, float reac
 }
 
 }  // namespace
+
+void CamSlide::Awake() {
+  Instance = this;
+  DummyEvents::thrownOnce().Add(this, [this](engine::Transform* hips) {
+    if (Instance.get() == this) StartSlide(hips);
+  });
+}
 
 void CamSlide::StartSlide(engine::Transform* target) {
   endPos = target;
@@ -67,6 +75,3 @@ void CameraSlide::Update() {
   if (sliding) MoveToward(transform(), {p.x, p.y, destZ}, SlideSpeed * engine::Time::deltaTime());
 }
 
-void CameraFollow::Update() {
-  if (target) transform()->LookAt(target->position(), engine::Vector3::up);
-}

@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "game/vehicle/camera/CameraFollow.h"
 
 namespace crashtests {
 constexpr float kArrivalTolerance = 0.05f;
@@ -24,7 +25,8 @@ class CamSlide : public engine::Component {
   void StartSlide(engine::Transform* target);
   bool arrived() const { return arrived_; }
 
-  void Awake() override { Instance = this; }
+  // Slides toward the dummy that the older wall-hit throw sends out.
+  void Awake() override;
   void Update() override;
   std::string_view TypeName() const override { return "CamSlide"; }
 
@@ -50,14 +52,6 @@ class CameraSlide : public engine::Component {
 
  private:
   bool arrived_ = false;
-};
-
-// Keeps looking at its target, world up as up.
-class CameraFollow : public engine::Component {
- public:
-  engine::Ref<engine::Transform> target;
-  void Update() override;
-  std::string_view TypeName() const override { return "CameraFollow"; }
 };
 
 // Hooks the end cameras call on arrival; set by the tests that end there.

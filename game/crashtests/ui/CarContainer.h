@@ -9,8 +9,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "game/vehicle/CarPhysicsController.h"
+#include "game/vehicle/gamemode/PlayerCarHolder.h"
 
-class CarContainer : public engine::Component {
+class CarContainer : public engine::Component, public PlayerCarHolder {
  public:
   static inline engine::Ref<CarContainer> Instance;
   engine::Ref<CarPhysicsController> currCarControllerV3;  // set in the scene
@@ -20,6 +21,8 @@ class CarContainer : public engine::Component {
   // Runs at once when the car is already held, else when it is.
   static void AddOnSpawnCallback(std::function<void()> callback);
 
+  bool IsSpawningCar() const override { return CarIsSpawning; }
+  CarPhysicsController* HeldCar() const override { return currCarControllerV3.get(); }
   void Awake() override;
   void OnDestroy() override;
   std::string_view TypeName() const override { return "CarContainer"; }

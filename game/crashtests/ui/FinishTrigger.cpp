@@ -7,9 +7,20 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
+#include "game/crashtests/ui/AddVelocityInTrigger.h"
 #include "game/crashtests/ui/CarContainer.h"
 #include "game/crashtests/ui/CrashTestLevelController.h"
+#include "game/crashtests/ui/DistanceSlider.h"
+#include "game/crashtests/ui/FinishFollowingCamera.h"
+#include "game/crashtests/ui/FollowObject.h"
+#include "game/crashtests/ui/GarageLightSpawner.h"
 #include "game/crashtests/ui/LevelCanvasController.h"
+#include "game/crashtests/ui/NoGravityTrigger.h"
+#include "game/crashtests/ui/PopupManager.h"
+#include "game/crashtests/ui/SetTagToAllChildrens.h"
+#include "game/crashtests/ui/TPSHoodCameraSwitch.h"
+#include "game/crashtests/ui/topCamTrigger.h"
+#include "game/vehicle/dummy/DummyEvents.h"
 #include "game/vehicle/health_damage/CarHealth.h"
 
 using engine::Debug;
@@ -17,6 +28,20 @@ using engine::Debug;
 namespace {
 engine::CarCamera* CarCam() { return crashtests::FindCarCamera(); }
 }  // namespace
+
+void FinishTrigger::Awake() {
+  Instance = this;
+  DummyEvents::thrown().Add(this, [this](engine::Transform* hips) {
+    if (Instance.get() != this || !_slidingCamera) return;
+    _slidingCamera->gameObject()->SetActive(true);
+    if (hips) _slidingCamera->StartFollow(hips);
+  });
+  DummyEvents::landed().Add(this, [this] {
+    if (Instance.get() != this) return;
+    if (_slidingCamera) _slidingCamera->StopFollow();
+    EndTimer(0.1f);
+  });
+}
 
 void FinishTrigger::Start() {
   if (SlidingCamera) {
@@ -130,13 +155,6 @@ void DistanceSlider::Update() {
   if (auto* c = car->gameObject()->GetComponent<engine::CarController>()) speed = c->speed;
   if (WrongWayText && slider) WrongWayText->SetActive(z < slider->value() && speed > 15.f);
   if (slider) slider->SetValue(z);
-}
-
-void FallDetection::OnCollisionEnter(const engine::Collision& c) {
-  if (FirstCol || !c.gameObject || !c.gameObject->CompareTag("Plane")) return;
-  if (FinishTrigger::Instance && FinishTrigger::Instance->_slidingCamera) FinishTrigger::Instance->_slidingCamera->StopFollow();
-  FirstCol = true;
-  if (FinishTrigger::Instance) FinishTrigger::Instance->EndTimer(0.1f);
 }
 
 void AddVelocityInTrigger::Mark(engine::Collider* other) {

@@ -22,9 +22,10 @@ struct DispatcherState {
   std::mutex lock;
 };
 
+// Never destroyed: a worker thread may still post while the process exits.
 DispatcherState& State() {
-  static DispatcherState state;
-  return state;
+  static DispatcherState* state = new DispatcherState;
+  return *state;
 }
 
 }  // namespace

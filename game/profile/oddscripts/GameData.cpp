@@ -89,6 +89,7 @@ void GameData::LoadComplete(SaveResult result, SavedValues loaded) {
     // Keep the unreadable text before the default record goes over it.
     std::string text = PlayerPrefs::GetString(kRecordKey);
     if (!PlayerPrefs::SetString(kUnreadableRecordKey, text)) {
+      storedRecordUnkept_ = true;
       Debug::LogError("[GameData].LoadComplete(SaveResult.Error): the unreadable record could not be kept; "
                       "it stays under SavedValues and the default record is used unsaved");
       return;
@@ -132,7 +133,8 @@ void GameData::CheckOldCar() {
     savedValues.savedCars.push_back({entry.carName, entry.isOpenedOnStart});
     added = true;
   }
-  if (added) Save(false);
+  // An unreadable record that could not be kept aside stays where it is: no default goes over it.
+  if (added && !storedRecordUnkept_) Save(false);
 }
 
 bool GameData::Save(bool /*saveToCloud*/) {
@@ -160,9 +162,9 @@ bool GameData::SetMoney(float value) {
     return false;
   }
   if (value > savedValues.Money) {
-    // Lifetime money saturates instead of running off to infinity.
-    double raised = double{savedValues.TotalMoney} + (double{value} - double{savedValues.Money});
-    savedValues.TotalMoney = static_cast<float>(std::min(raised, double{FLT_MAX}));
+    // In the record's own 32-bit arithmetic; lifetime money saturates instead of reaching infinity.
+    const float raised = savedValues.TotalMoney + (value - savedValues.Money);
+    savedValues.TotalMoney = std::isinf(raised) ? FLT_MAX : raised;
   }
   savedValues.Money = value;
   return true;

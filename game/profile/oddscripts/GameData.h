@@ -88,6 +88,7 @@ class GameData : public engine::Component {
   static void SetCurrentMissionEndAnalyticsEvent(std::string_view id);
 
  private:
+  bool storedRecordUnkept_ = false;  // the stored record is unreadable and could not be kept aside
   void LoadComplete(engine::SaveResult result, SavedValues loaded);
   void RestoreLegacySaves();
   void CheckOldCar();

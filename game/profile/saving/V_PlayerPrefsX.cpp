@@ -1,9 +1,11 @@
 #include "game/profile/saving/V_PlayerPrefsX.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "engine/core/KeyValueStore.h"
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "engine/services/Base64.h"
 
 using engine::Debug;
@@ -43,6 +45,9 @@ std::vector<size_t> Utf16Boundaries(std::string_view s) {
   return b;
 }
 
+// The most booleans a short block may stand for.
+constexpr size_t kMaxPaddedBools = 1 << 16;
+
 template <class T>
 std::vector<T> Filled(T value, int size) {
   return size > 0 ? std::vector<T>(static_cast<size_t>(size), value) : std::vector<T>{};
@@ -72,9 +77,10 @@ bool V_PlayerPrefsX::GetBool(std::string_view name, bool defaultValue) {
 
 bool V_PlayerPrefsX::SetLong(std::string_view key, int64_t value) {
   auto u = static_cast<uint64_t>(value);
-  bool low = PlayerPrefs::SetInt(std::string(key) + "_lowBits", static_cast<int32_t>(static_cast<uint32_t>(u)));
-  bool high = PlayerPrefs::SetInt(std::string(key) + "_highBits", static_cast<int32_t>(static_cast<uint32_t>(u >> 32)));
-  return low && high;
+  // A refused low half ends it: a high half on its own would read as another number.
+  if (!PlayerPrefs::SetInt(std::string(key) + "_lowBits", static_cast<int32_t>(static_cast<uint32_t>(u))))
+    return false;
+  return PlayerPrefs::SetInt(std::string(key) + "_highBits", static_cast<int32_t>(static_cast<uint32_t>(u >> 32)));
 }
 
 int64_t V_PlayerPrefsX::GetLong(std::string_view key, int64_t defaultValue) {
@@ -162,13 +168,14 @@ std::vector<bool> V_PlayerPrefsX::GetBoolArray(std::string_view key) {
   }
   size_t idx = 1;
   auto count = static_cast<int32_t>(TakeInt32(*block, idx));
-  // The count must fit the bits the block holds; a larger one would only be padding made up by us.
-  if (count < 0 || static_cast<size_t>(count) > 8 * (block->size() - 5)) {
+  // Missing bits read as false; a count far beyond what the block holds is damage, not padding.
+  const size_t bits = 8 * (block->size() - 5);
+  if (count < 0 || static_cast<size_t>(count) > std::max(bits, kMaxPaddedBools)) {
     Debug::LogError(Corrupt(key));
     return {};
   }
   std::vector<bool> out(static_cast<size_t>(count));
-  for (size_t i = 0; i < out.size(); ++i) out[i] = ((*block)[5 + i / 8] >> (i % 8)) & 1;
+  for (size_t i = 0; i < out.size() && i < bits; ++i) out[i] = ((*block)[5 + i / 8] >> (i % 8)) & 1;
   return out;
 }
 
@@ -178,6 +185,11 @@ bool V_PlayerPrefsX::SetStringArray(std::string_view key, const std::vector<std:
   size_t idx = 1;
   std::string joined;
   for (const auto& s : values) {
+    // Lengths count text units, which only well-formed text has; anything else would not read back.
+    if (!engine::text::IsValidUtf8(s)) {
+      Debug::LogError("Strings must be valid UTF-8 text when setting " + std::string(key));
+      return false;
+    }
     size_t units = Utf16Boundaries(s).size() - 1;
     if (units > 255) {
       Debug::LogError("Strings cannot be longer than 255 characters when setting " + std::string(key));

@@ -5,9 +5,10 @@
 #include "engine/vehicle/CarCamera.h"
 #include "engine/vehicle/CarController.h"
 #include "engine/vehicle/CarSceneManager.h"
-#include "game/vehicle/dummy/CrashTestParts.h"
 #include "game/vehicle/dummy/CarManeken.h"
 #include "game/vehicle/dummy/DisableAfter.h"
+#include "game/vehicle/dummy/DummyEvents.h"
+#include "game/vehicle/dummy/FallDetection.h"
 #include "game/vehicle/dummy/EjectableManeken.h"
 
 using engine::Vector3;
@@ -80,13 +81,8 @@ void EjectableManeken::EjectDriver() {
   Character* ragdoll = ejectedDriver.get();
   if (engine::CarCamera* cam = PackageCamera()) {
     cam->gameObject()->SetActive(false);
-    // Crash-test levels have a finish zone; elsewhere there is no sliding camera to show.
-    if (FinishTrigger* finish = FinishTrigger::Instance.get()) {
-      if (FinishFollowingCamera* sliding = finish->_slidingCamera.get()) {
-        sliding->gameObject()->SetActive(true);
-        if (ragdoll && ragdoll->hips) sliding->StartFollow(ragdoll->hips->transform());
-      }
-    }
+    // A crash-test level shows its finish zone's sliding camera; elsewhere nobody listens.
+    DummyEvents::thrown()(ragdoll && ragdoll->hips ? ragdoll->hips->transform() : nullptr);
   }
   if (auto* d = driver.get()) d->SetActive(false);
   Vector3 v = (maneken::ThrowDirection(transform()) + Vector3{0.f, 0.7f, 0.f}) * CarSpeed(this) * force_mult;
@@ -135,5 +131,5 @@ void ejectManeken::EjectDriver() {
   if (auto* d = driver.get()) d->SetActive(false);
   Vector3 v = (maneken::ThrowDirection(transform()) + Vector3{0.f, 0.7f, 0.f}) * CarSpeed(this) * force_mult;
   maneken::Release(ragdoll, v, Vector3{0.f, 0.f, 5.f});
-  if (CamSlide* slide = CamSlide::Instance.get()) slide->StartSlide(hips);
+  DummyEvents::thrownOnce()(hips);
 }

@@ -3,7 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "game/vehicle/dummy/CrashTestParts.h"
+#include "game/vehicle/camera/CameraFollow.h"
 #include "game/vehicle/dummy/Character.h"
 #include "game/vehicle/health_damage/WreckHooks.h"
 

@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "game/appflow/SceneLoader2.h"
-#include "game/vehicle/dummy/CrashTestParts.h"
 #include "game/multiplayer/MultiplayerDeathScreen.h"
+#include "game/vehicle/gamemode/PlayerCarHolder.h"
 
 engine::Task<> ModeSpawnTemplates::SpawnObject(engine::Transform* parent) const {
   // Copied before the first wait: the list this entry lives in may go with its level meanwhile.
@@ -45,8 +45,8 @@ engine::Task<> GameModeSetter::StartLoadProcess() {
 
 engine::Task<> GameModeSetter::AwaitCarSpawn() {
   for (;;) {
-    CarContainer* container = CarContainer::Instance.get();
-    if (!container || !container->CarIsSpawning) co_return;
+    PlayerCarHolder* holder = engine::FindObjectOfType<PlayerCarHolder>(true);
+    if (!holder || !holder->IsSpawningCar()) co_return;
     engine::Task<> wait = engine::Tasks::Delay(0.1f);
     co_await wait;
   }

@@ -54,6 +54,13 @@ void RCCGameController::Awake() {
     return;
   }
   instance_ = this;
+  // The shop's repair reaches the car of whichever spawner is live, and no car once its level is gone.
+  ArenaLinks::currentCar = []() -> IRepairableCar* {
+    RCCGameController* spawner = Instance();
+    if (!spawner || !spawner->currCar) return nullptr;
+    spawner->repair_.car = spawner->currCar;
+    return &spawner->repair_;
+  };
   engine::Time::SetTimeScale(1.f);
   Spawn();
 }

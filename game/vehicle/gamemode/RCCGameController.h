@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "game/vehicle/CarPhysicsController.h"
+#include "game/vehicle/gamemode/SpawnedCarRepair.h"
 
 class VehicleCameraController;
 
@@ -49,6 +50,7 @@ class RCCGameController : public engine::Component {
   void RunSpawnCallbacks();
   engine::Ref<engine::GameObject> holder_;
   bool spawned_ = false;
+  SpawnedCarRepair repair_;  // what the shop's repair reaches, following currCar
 };
 
 // Overrides the engine torque of the spawned car 2 s of game time after the level starts.

@@ -2,7 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/TweenShortcuts.h"
-#include "game/vehicle/dummy/CrashTestParts.h"
+#include "game/vehicle/CarPhysicsController.h"
+#include "game/vehicle/gamemode/PlayerCarHolder.h"
 
 void CarHealthUI::Awake() {
   uiManager_ = this;
@@ -10,9 +11,7 @@ void CarHealthUI::Awake() {
 }
 
 void CarHealthUI::Start() {
-  if (CarContainer* container = CarContainer::Instance.get()) {
-    controllerV3 = dynamic_cast<engine::CarController*>(container->currCarControllerV3.get());
-  }
+  if (auto* holder = engine::FindObjectOfType<PlayerCarHolder>(true)) controllerV3 = holder->HeldCar();
 }
 
 void CarHealthUI::LateUpdate() {

@@ -6,13 +6,17 @@
 #include <cmath>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <functional>
+#include <limits>
 #include <sstream>
 
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Loop.h"
 #include "tests/support/TempDir.h"
 
 using engine::KeyValueStore;
@@ -177,6 +181,67 @@ TEST(KeyValueStore, KillDuringSavesLeavesAWholeSave) {
   for (int k = 1; k < 20; ++k) EXPECT_EQ(s->GetInt(CounterKey(k)), saved) << k;
 }
 
+TEST(KeyValueStore, FramesCommitWhatTheyStoredWithoutASave) {
+  crash_test::TempDir dir;
+  const std::string path = dir.File("prefs.sqlite");
+  PlayerPrefs::Use(Open(path));
+  PlayerPrefs::SetInt("best", 42);
+  engine::Loop::StepFrame(1.f / 60);
+  // The writer thread lands it shortly; a second connection sees it without any Save.
+  bool seen = false;
+  for (int i = 0; i < 500 && !seen; ++i) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* q = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key='best'", -1, &q, nullptr) == SQLITE_OK &&
+        sqlite3_step(q) == SQLITE_ROW)
+      seen = sqlite3_column_int(q, 0) == 42;
+    sqlite3_finalize(q);
+    sqlite3_close(db);
+    if (!seen) usleep(10000);
+  }
+  EXPECT_TRUE(seen);
+  PlayerPrefs::Use(nullptr);
+  engine::Loop::Reset();
+}
+
+TEST(KeyValueStore, KilledGameLosesAtMostTheLastSecondAndNeverAFinishedLevel) {
+  crash_test::TempDir dir;
+  const std::string path = dir.File("prefs.sqlite");
+  int frames[2];
+  ASSERT_EQ(pipe(frames), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    close(frames[0]);
+    auto s = KeyValueStore::OpenFile(path);
+    if (!s) _exit(2);
+    PlayerPrefs::Use(std::move(s));
+    // A game at 60 frames a second storing every frame; the level ends at frame 30.
+    for (int32_t f = 1;; ++f) {
+      PlayerPrefs::SetInt("frame", f);
+      if (f == 30) PlayerPrefs::SetFloat("best", 123.5f);
+      engine::Loop::StepFrame(1.f / 60);
+      if (write(frames[1], &f, sizeof f) != sizeof f) _exit(4);
+      usleep(16000);
+    }
+  }
+  close(frames[1]);
+  int32_t last = 0;
+  while (last < 120 && read(frames[0], &last, sizeof last) == sizeof last) {
+  }
+  kill(child, SIGKILL);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "child stopped by itself: " << WEXITSTATUS(status);
+  for (int32_t f; read(frames[0], &f, sizeof f) == sizeof f;) last = f;
+  close(frames[0]);
+  auto s = Open(path);
+  ASSERT_TRUE(s);
+  EXPECT_EQ(s->GetFloat("best"), 123.5f);
+  EXPECT_GE(s->GetInt("frame"), last - 60) << "more than a second of frames lost";
+}
+
 TEST(KeyValueStore, FailingWritesReturnFalseLogAndChangeNothing) {
   crash_test::TempDir dir;
   const std::string path = dir.File("prefs.sqlite");
@@ -236,19 +301,84 @@ TEST(KeyValueStore, BadStoredRowsAreLoggedAndSkippedAndKept) {
   EXPECT_EQ(cap.Count(LogType::Error), 6);
 }
 
-TEST(KeyValueStore, FileThatIsNoDatabaseIsNotOpenedNorTouched) {
-  crash_test::TempDir dir;
-  const std::string path = dir.File("prefs.sqlite");
-  const std::string junk(4096, 'z');
-  std::ofstream(path, std::ios::binary) << junk;
-  LogCapture cap;
-  std::string error;
-  EXPECT_EQ(KeyValueStore::OpenFile(path, &error), nullptr);
-  EXPECT_FALSE(error.empty());
-  EXPECT_TRUE(cap.Contains("[PlayerPrefs] Cannot open"));
+std::string ReadFile(const std::string& path) {
   std::stringstream back;
   back << std::ifstream(path, std::ios::binary).rdbuf();
-  EXPECT_EQ(back.str(), junk);
+  return back.str();
+}
+
+// Files in `dir` whose name starts with `prefix`, other than `except`.
+std::vector<std::string> FilesStartingWith(const std::string& dir, const std::string& prefix) {
+  std::vector<std::string> out;
+  for (const auto& e : std::filesystem::directory_iterator(dir)) {
+    const std::string name = e.path().filename().string();
+    if (name.rfind(prefix, 0) == 0) out.push_back(e.path().string());
+  }
+  return out;
+}
+
+TEST(KeyValueStore, DamagedFileIsMovedAsideAndAFreshStoreStarts) {
+  struct Case {
+    const char* what;
+    std::function<void(const std::string&)> damage;
+    bool salvages;  // rows read before the damage are carried over
+  };
+  const std::vector<Case> cases = {
+      {"no database at all", [](const std::string& path) { std::ofstream(path, std::ios::binary) << std::string(4096, 'z'); },
+       false},
+      {"pages overwritten in the middle",
+       [](const std::string& path) {
+         {
+           auto s = Open(path);
+           for (int i = 0; i < 400; ++i) s->SetString(CounterKey(i), std::string(300, char('a' + i % 26)));
+           ASSERT_TRUE(s->Save());
+         }
+         RawSql(path, "PRAGMA wal_checkpoint(TRUNCATE);");
+         std::fstream f(path, std::ios::binary | std::ios::in | std::ios::out);
+         f.seekp(40 * 1024);
+         f << std::string(8192, '\x5a');
+       },
+       true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    crash_test::TempDir dir;
+    const std::string path = dir.File("prefs.sqlite");
+    c.damage(path);
+    const std::string damaged = ReadFile(path);
+    LogCapture cap;
+    auto s = Open(path);
+    ASSERT_TRUE(s);
+    const auto aside = FilesStartingWith(dir.File(""), "prefs.sqlite.damaged-");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadFile(aside[0]), damaged);  // kept as it was
+    EXPECT_EQ(cap.Count(LogType::Error), 1);
+    EXPECT_TRUE(cap.Contains("[PlayerPrefs] The store \"" + path + "\" is damaged"));
+    EXPECT_TRUE(cap.Contains("it is kept as \"" + aside[0] + "\""));
+    EXPECT_EQ(s->HasKey("k0"), c.salvages);
+    s->SetInt("after", 7);
+    ASSERT_TRUE(s->Save());
+    s.reset();
+    EXPECT_EQ(Open(path)->GetInt("after"), 7);
+  }
+}
+
+TEST(KeyValueStore, RealsOutsideTheFloatRangeAreRefused) {
+  crash_test::TempDir dir;
+  const std::string path = dir.File("prefs.sqlite");
+  Open(path)->Save();
+  RawSql(path,
+         "INSERT INTO prefs VALUES('huge', 2, 1e300);"
+         "INSERT INTO prefs VALUES('tiny', 2, -1e300);"
+         "INSERT INTO prefs VALUES('max', 2, 3.4028234663852886e38);"
+         "INSERT INTO prefs VALUES('inf', 2, 9e999);");
+  LogCapture cap;
+  auto s = Open(path);
+  EXPECT_FALSE(s->HasKey("huge"));
+  EXPECT_FALSE(s->HasKey("tiny"));
+  EXPECT_TRUE(cap.Contains("[PlayerPrefs] Skipped stored value \"huge\": corrupt value for type 2"));
+  EXPECT_EQ(s->GetFloat("max"), std::numeric_limits<float>::max());
+  EXPECT_TRUE(std::isinf(s->GetFloat("inf")));
 }
 
 TEST(KeyValueStore, DefaultPathFollowsXdgDataHome) {

@@ -5,13 +5,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/media/Screen.h"
 #include "engine/render/UiRenderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UIWidget.h"
+#include "engine/render/Contrast.h"
+#include "engine/ui/Font.h"
 #include "tests/support/EngineTest.h"
 
 namespace engine::render {
@@ -162,6 +166,86 @@ TEST_F(UiCollect, TouchWidgetsDrawBelowCanvasesByDepthWithParentAlpha) {
   EXPECT_NEAR(l->color.a, 0.5f, 1e-5f);
   EXPECT_FLOAT_EQ(l->points[0].x, 350);           // 100 wide, centred on 400
   EXPECT_FLOAT_EQ(l->points[0].y, kH - 250.f);    // lower edge at y 250 from the bottom
+}
+
+struct CaptionCase {
+  const char* name;
+  const char* caption;   // the scene's, empty for none
+  const char* ownText;   // a text child, empty for none
+  const char* expected;  // the caption drawn, empty for none
+};
+
+TEST_F(UiCollect, ButtonsWithoutTextShowACaptionThatReadsOnTheirPlate) {
+  const CaptionCase cases[] = {
+      {"NextTest", "", "", "Next test"},
+      {"StartButton", "", "", "Start"},
+      {"MissionBack", "Back", "", "Back"},
+      {"Buy", "", "Buy for 100", ""},
+  };
+  for (const CaptionCase& k : cases) {
+    SCOPED_TRACE(k.name);
+    SetUp();
+    Canvas* c = MakeCanvas("Canvas", 0);
+    Image* plate = Box(k.name, c->transform(), {100, 100}, 80, Color(0.1f, 0.2f, 0.6f, 1));
+    plate->rectTransform()->SetSizeDelta({240, 80});
+    plate->gameObject()->AddComponent<Button>()->caption = k.caption;
+    if (*k.ownText) CreateUiObject("Label", plate->transform())->AddComponent<Text>()->SetText(k.ownText);
+    auto shapes = CollectUi(kW, kH);
+    auto caption = std::find_if(shapes.begin(), shapes.end(), [](const UiShape& s) { return s.caption; });
+    if (!*k.expected) {
+      EXPECT_EQ(caption, shapes.end());
+      continue;
+    }
+    ASSERT_NE(caption, shapes.end());
+    EXPECT_EQ(caption->text, k.expected);
+    EXPECT_GE(caption->fontSize, kMinCaptionPixels);
+    EXPECT_GE(ContrastRatio(caption->color, plate->color), 4.5f);
+    // Laid out inside the plate, centred, with the font's own width.
+    ASSERT_EQ(caption->lines.size(), 1u);
+    const UiTextLine& line = caption->lines[0];
+    EXPECT_NEAR(line.width, font::LineWidth(k.expected, caption->fontSize), 1e-3f);
+    EXPECT_NEAR(line.at.x + line.width / 2, 220.f, 0.5f);
+    EXPECT_GT(line.at.x, 100.f);
+    EXPECT_LT(line.at.x + line.width, 340.f);
+  }
+}
+
+TEST_F(UiCollect, SpritesTurnIntoTheirPlaceholderArt) {
+  Canvas* c = MakeCanvas("Canvas", 0);
+  auto sprite = [&](const char* name, const char* spriteName) {
+    Image* img = Box(name, c->transform(), {0, 0}, 100, Color::white());
+    img->sprite = Sprite::Create(spriteName);
+    return img;
+  };
+  sprite("Full", "StarFull");
+  sprite("Empty", "StarEmpty");
+  sprite("Picture", "Level3");
+  Box("Plain", c->transform(), {0, 0}, 100, Color::white());
+  auto shapes = CollectUi(kW, kH);
+  EXPECT_EQ(Find(shapes, "Full")->kind, UiShape::Kind::Fan);
+  EXPECT_EQ(Find(shapes, "Empty")->kind, UiShape::Kind::Line);
+  EXPECT_EQ(Find(shapes, "Plain")->kind, UiShape::Kind::Quad);
+  // Any other sprite: a rounded panel with its name in the corner.
+  std::vector<const UiShape*> picture;
+  for (const UiShape& s : shapes)
+    if (s.source == "Picture") picture.push_back(&s);
+  ASSERT_EQ(picture.size(), 2u);
+  EXPECT_EQ(picture[0]->kind, UiShape::Kind::Fan);
+  EXPECT_EQ(picture[1]->text, "Level3");
+}
+
+TEST_F(UiCollect, TouchWidgetButtonsGetCaptionsToo) {
+  GameObject* g = GameObject::Create("OpenShop");
+  g->transform()->SetPosition(Vector3(400, 300, 0));
+  auto* sprite = g->AddComponent<UISprite>();
+  sprite->width = 240;
+  sprite->height = 80;
+  sprite->color = Color(0.1f, 0.2f, 0.6f, 1);
+  g->AddComponent<UIButton>();
+  auto shapes = CollectUi(kW, kH);
+  auto caption = std::find_if(shapes.begin(), shapes.end(), [](const UiShape& s) { return s.caption; });
+  ASSERT_NE(caption, shapes.end());
+  EXPECT_EQ(caption->text, "Open shop");
 }
 
 }  // namespace

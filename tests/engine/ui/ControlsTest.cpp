@@ -1,3 +1,4 @@
+#include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
@@ -7,6 +8,20 @@
 namespace engine::test {
 
 class ControlsTest : public UiTestBase {};
+
+TEST_F(ControlsTest, ButtonListenerBoundToItsOwnerGoesWithIt) {
+  auto* b = CreateUiObject("B")->AddComponent<Button>();
+  GameObject* screen = GameObject::Create("Screen");
+  int owned = 0, free = 0;
+  b->onClick.AddListener(screen, [&] { ++owned; });
+  b->onClick.AddListener([&] { ++free; });
+  b->onClick.Invoke();
+  Destroy(screen);
+  b->onClick.Invoke();
+  EXPECT_EQ(owned, 1);
+  EXPECT_EQ(free, 2);
+  EXPECT_EQ(b->onClick.listenerCount(), 1);
+}
 
 TEST_F(ControlsTest, SliderClampsRoundsAndReportsOnlyChanges) {
   auto* s = CreateUiObject("S")->AddComponent<Slider>();

@@ -12,9 +12,16 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/appflow/sceneloader/SceneLoader.h"
+#include "game/crashtests/ui/AddVelocityInTrigger.h"
+#include "game/crashtests/ui/AdsBreakTimer.h"
+#include "game/crashtests/ui/CanvasSafeArea.h"
 #include "game/crashtests/ui/CarContainer.h"
 #include "game/crashtests/ui/FinishTrigger.h"
+#include "game/crashtests/ui/GameOverPopup.h"
 #include "game/crashtests/ui/LevelCanvasController.h"
+#include "game/crashtests/ui/LevelTimer.h"
+#include "game/crashtests/ui/PopupManager.h"
+#include "game/crashtests/ui/Speedometer.h"
 #include "tests/support/EngineTest.h"
 
 namespace {

@@ -9,7 +9,10 @@
 #include "engine/ui/RectTransform.h"
 #include "game/appflow/sceneloader/SceneLoader.h"
 #include "game/crashtests/levelselectpanel/levelSelect.h"
+#include "game/crashtests/ui/CountdownLamps.h"
+#include "game/crashtests/ui/CountdownTimer.h"
 #include "game/crashtests/ui/FracturesClear.h"
+#include "game/crashtests/ui/Lamp.h"
 #include "game/crashtests/ui/LevelCanvasController.h"
 #include "tests/support/EngineTest.h"
 

@@ -103,9 +103,12 @@ TEST_F(ButtonViewsTest, UrlButtonsOpenTheirAddressAndAnEmptyOneNothing) {
   EXPECT_EQ(engine::AppInfo::openedUrls()[1], BuildSettings::PrivacyPolicyUrl());
 }
 
-TEST_F(ButtonViewsTest, KillProcForcesAFatalCrashInDeveloperBuilds) {
+TEST_F(ButtonViewsTest, KillProcForcesAFatalCrashInDeveloperBuildsOnly) {
   GameObject::Create("Kill")->AddComponent<KillProc>()->Kill();
-  ASSERT_TRUE(BuildSettings::DevTools());
+  if (!BuildSettings::DevTools()) {
+    EXPECT_TRUE(engine::AppInfo::forcedCrashes().empty());
+    return;
+  }
   ASSERT_EQ(engine::AppInfo::forcedCrashes().size(), 1u);
   EXPECT_EQ(engine::AppInfo::forcedCrashes()[0], KillProc::kFatalErrorCategory);
 }

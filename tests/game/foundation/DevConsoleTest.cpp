@@ -239,9 +239,13 @@ class DevConsoleAccessTest : public DevConsoleTest {
 };
 
 TEST_F(DevConsoleAccessTest, FifthTapOpensThePanelAndTheTenthAgain) {
-  ASSERT_TRUE(BuildSettings::DevTools());
   EXPECT_EQ(image->color.a, 0.f);  // invisible
   EXPECT_EQ(group->alpha(), 0.f);
+  if (!BuildSettings::DevTools()) {
+    for (int i = 0; i < 10; ++i) Tap();
+    EXPECT_EQ(group->alpha(), 0.f);  // a player's build has no console to open
+    return;
+  }
   for (int i = 0; i < 4; ++i) Tap();
   EXPECT_EQ(group->alpha(), 0.f);
   Tap();
@@ -254,6 +258,7 @@ TEST_F(DevConsoleAccessTest, FifthTapOpensThePanelAndTheTenthAgain) {
 }
 
 TEST_F(DevConsoleAccessTest, APauseAfterPartOfTheCodeEmptiesTheField) {
+  if (!BuildSettings::DevTools()) GTEST_SKIP() << "no access code outside developer builds";
   const std::string code = BuildSettings::DevConsoleAccessCode();
   ASSERT_GE(code.size(), 4u);
   Type(code.substr(0, 3));
@@ -265,6 +270,7 @@ TEST_F(DevConsoleAccessTest, APauseAfterPartOfTheCodeEmptiesTheField) {
 }
 
 TEST_F(DevConsoleAccessTest, TheFullCodeOpensTheConsoleAndClosesThePanel) {
+  if (!BuildSettings::DevTools()) GTEST_SKIP() << "no access code outside developer builds";
   passwordPanel->OpenPasswordField();
   Type(BuildSettings::DevConsoleAccessCode());
   EXPECT_TRUE(panel.console->visible());

@@ -78,6 +78,10 @@ TEST_F(FoundationUiFlowTest, FiveTapsAndTheCodeOpenTheConsole) {
   for (int i = 0; i < 4; ++i) EXPECT_TRUE(engine::UiTest::Click(secret));
   EXPECT_EQ(panelGroup->alpha(), 0.f);
   EXPECT_TRUE(engine::UiTest::Click(secret));
+  if (!BuildSettings::DevTools()) {
+    EXPECT_EQ(panelGroup->alpha(), 0.f);  // the console is a developer tool
+    return;
+  }
   EXPECT_EQ(panelGroup->alpha(), 1.f);
 
   ASSERT_TRUE(engine::UiTest::Click(fieldObject));

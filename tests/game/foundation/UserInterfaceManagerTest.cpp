@@ -198,10 +198,13 @@ TEST_F(UserInterfaceManagerTest, StartWindowOpensWhenTheManagerIsCreated) {
     auto* m = GameObject::Create("UI")->AddComponent<Manager>();
     m->startWindow = shop;
   });
+  engine::Ref<Manager> before = manager;
   ASSERT_TRUE(engine::SceneManager::LoadScene("Menu"));
   Frames(1);
   ASSERT_NE(Manager::Instance(), nullptr);
-  EXPECT_NE(Manager::Instance(), manager);
+  // The manager of the earlier scene is gone (its memory may hold the new one, so no address test).
+  EXPECT_FALSE(before);
+  EXPECT_EQ(Manager::Instance()->gameObject()->scene()->name(), "Menu");
   EXPECT_EQ(Manager::Instance()->CurrentOpenedWindowsCount(), 1);
   EXPECT_EQ(opened, std::vector<std::string>{"Shop"});
 }

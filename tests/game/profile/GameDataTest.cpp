@@ -4,6 +4,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/locale/Localization.h"
+#include "engine/media/Device.h"
+#include "engine/media/Screen.h"
+#include "engine/vehicle/CarSettings.h"
 #include "engine/services/AnalyticsSdk.h"
 #include "engine/services/GameServices.h"
 #include "engine/services/RecordCodec.h"
@@ -31,6 +34,7 @@ class GameDataTest : public engine::test::EngineTest {
     engine::RemoteSwitches::ResetForTests();
     engine::Localization::ResetForTests();
     ProfileBridges::ResetForTests();
+    engine::CarSettings::ResetForTests();
     engine::AnalyticsSdk::ResetForTests();
     engine::GameObject::Create("Analytics")->AddComponent<Analytics>();
     GameData::savedValues = SavedValues();
@@ -179,6 +183,30 @@ TEST_F(GameDataTest, MoneyRaisesLifetimeMoneyOnlyWhenItGrows) {
   EXPECT_EQ(GameData::TotalMoney(), FLT_MAX);
 }
 
+TEST_F(GameDataTest, LifetimeMoneyIsSummedInThirtyTwoBitFloats) {
+  GameData::savedValues.TotalMoney = 0.25f;
+  GameData::savedValues.Money = 0.5f;
+  GameData::SetMoney(16777001.f);
+  // The raise 16777000.5 rounds to 16777000 before it is added; exact sums would give 16777001.
+  EXPECT_EQ(GameData::TotalMoney(), 16777000.f);
+}
+
+TEST_F(GameDataTest, NewCarsDoNotSaveTheDefaultOverAnUnreadableRecordThatCouldNotBeKept) {
+  PlayerPrefs::SetInt("RestoreLegacySaves", 1);
+  PlayerPrefs::SetString("SavedValues", "not base64 at all");
+  PlayerPrefs::Store().SetFailWrites(true);
+  // The store takes writes again right after refusing to keep the record aside.
+  int sub = engine::Debug::Subscribe([](const std::string& msg, const std::string&, engine::LogType) {
+    if (msg.find(std::string("Write of \"") + std::string(GameData::kUnreadableRecordKey)) != std::string::npos)
+      PlayerPrefs::Store().SetFailWrites(false);
+  });
+  StartProfile(&newCars);
+  engine::Debug::Unsubscribe(sub);
+  EXPECT_TRUE(log.Contains("the unreadable record could not be kept"));
+  EXPECT_EQ(PlayerPrefs::GetString("SavedValues"), "not base64 at all");
+  EXPECT_TRUE(GameData::IsCarOpened("NewOne"));  // merged in memory all the same
+}
+
 TEST_F(GameDataTest, LevelCurve) {
   struct Case {
     float exp;
@@ -259,6 +287,29 @@ TEST_F(GameDataTest, GraphicQualityFromMemoryAndItsEffects) {
   applied.clear();
   GameData::SetGraphicQuality(7);
   EXPECT_TRUE(applied.empty());
+}
+
+TEST_F(GameDataTest, GraphicLevelComesFromTheDeviceAndReachesTheEngine) {
+  // The engine's device has 4096 MB: the top level.
+  EXPECT_EQ(GameData::GraphicQuality(), 2);
+  engine::SystemInfo::SetSystemMemorySize(2048);
+  EXPECT_EQ(GameData::GraphicQuality(), 1);
+  const engine::Resolution screen = engine::Screen::currentResolution();
+  GameData::SetGraphicQuality(0);
+  EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), 0);
+  EXPECT_EQ(engine::Screen::currentResolution().width, static_cast<int>(static_cast<float>(screen.width) * 0.6f));
+  EXPECT_EQ(engine::Screen::currentResolution().height, static_cast<int>(static_cast<float>(screen.height) * 0.6f));
+  EXPECT_FALSE(engine::CarSettings::Instance().useSkidmarks);
+  EXPECT_FALSE(engine::CarSettings::Instance().useParticles);
+  // Back up from the lowered resolution: the full size is the one recorded at the start.
+  GameData::SetGraphicQuality(2);
+  EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), 2);
+  EXPECT_EQ(engine::Screen::currentResolution().width, screen.width);
+  EXPECT_TRUE(engine::CarSettings::Instance().useSkidmarks);
+  EXPECT_TRUE(engine::CarSettings::Instance().useParticles);
+  EXPECT_EQ(GameData::GraphicQuality(), 2);
+  engine::SystemInfo::SetSystemMemorySize(4096);
+  engine::Screen::SetResolution(screen.width, screen.height, true);
 }
 
 TEST_F(GameDataTest, DailyPopupOncePerRunAndPerDay) {

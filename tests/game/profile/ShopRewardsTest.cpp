@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/services/AdMediationSdk.h"
 #include "engine/services/AnalyticsSdk.h"
+#include "game/foundation/utils/BuildSettings.h"
 #include "game/profile/ArenaLinks.h"
 #include "game/profile/CheatBtn.h"
 #include "game/profile/CurrenciesInGame.h"
@@ -290,17 +291,18 @@ TEST_F(ShopRewardsTest, LevelHolderRefreshesTheLabelsAndSounds) {
   EXPECT_EQ(gold.text, "40");
 }
 
-TEST_F(ShopRewardsTest, CheatPaysOnEveryThirdTap) {
+TEST_F(ShopRewardsTest, CheatPaysOnEveryThirdTapInDeveloperBuildsOnly) {
   Make<RewardedVideoController>("Shop");
   auto* cheat = Make<CheatBtn>("Cheat");
   Kills kills;
   cheat->tkv = &kills;
+  const int paying = BuildSettings::DevTools() ? 1 : 0;
   for (int tap = 1; tap <= 7; ++tap) {
     cheat->OnClick();
-    EXPECT_EQ(Coins(), 10000 * (tap / 3)) << "tap " << tap;
+    EXPECT_EQ(Coins(), paying * 10000 * (tap / 3)) << "tap " << tap;
   }
-  EXPECT_EQ(Crystals(), 2000);
-  EXPECT_EQ(kills.total, 200);
+  EXPECT_EQ(Crystals(), paying * 2000);
+  EXPECT_EQ(kills.total, paying * 200);
 }
 
 TEST_F(ShopRewardsTest, ShopHolderSwitchesOffWithoutRewardedVideos) {

@@ -2,6 +2,7 @@
 // short result with a logged error, never a crash or an allocation sized by the damage.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "engine/core/KeyValueStore.h"
@@ -40,7 +41,8 @@ TEST(TypedDecodersFuzz, MutatedStoredTextNeverCrashesTheReaders) {
     const size_t bound = t.size() * 8;
     EXPECT_LE(V_PlayerPrefsX::GetIntArray("k").size(), bound);
     EXPECT_LE(V_PlayerPrefsX::GetFloatArray("k").size(), bound);
-    EXPECT_LE(V_PlayerPrefsX::GetBoolArray("k").size(), bound);
+    // A boolean block may stand for more values than it has bits (the rest read false), up to a cap.
+    EXPECT_LE(V_PlayerPrefsX::GetBoolArray("k").size(), std::max<size_t>(bound, 1 << 16));
     EXPECT_LE(V_PlayerPrefsX::GetStringArray("k").size(), bound);
     EXPECT_LE(V_PlayerPrefsX::GetVector3Array("k").size(), bound);
     EXPECT_LE(V_PlayerPrefsX::GetColorArray("k").size(), bound);

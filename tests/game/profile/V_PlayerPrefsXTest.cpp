@@ -80,6 +80,41 @@ TEST_F(V_PlayerPrefsXTest, RefusedWritesReportFalse) {
   EXPECT_FALSE(V_PlayerPrefsX::SetStringArray("s", {"x"}));
 }
 
+TEST_F(V_PlayerPrefsXTest, RefusedLowHalfWritesNoHighHalf) {
+  PlayerPrefs::Store().SetFailWrites(true);
+  log.Clear();
+  EXPECT_FALSE(V_PlayerPrefsX::SetLong("l", 5));
+  EXPECT_EQ(log.Count(engine::LogType::Error), 1);  // one refused write, none tried after it
+  PlayerPrefs::Store().SetFailWrites(false);
+  EXPECT_FALSE(PlayerPrefs::HasKey("l_highBits"));
+}
+
+TEST_F(V_PlayerPrefsXTest, BoolBlockShorterThanItsCountReadsFalseForTheRest) {
+  PlayerPrefs::SetString("k", "AgkAAAAF");  // count 9, one byte of bits: 1 0 1
+  EXPECT_EQ(V_PlayerPrefsX::GetBoolArray("k"),
+            (std::vector<bool>{true, false, true, false, false, false, false, false, false}));
+  // Up to 65,536 values are read from any block; a count beyond that is damage.
+  PlayerPrefs::SetString("k", "AgAAAQAF");
+  EXPECT_EQ(V_PlayerPrefsX::GetBoolArray("k").size(), 65536u);
+  PlayerPrefs::SetString("k", "AgEAAQAF");
+  EXPECT_TRUE(V_PlayerPrefsX::GetBoolArray("k").empty());
+  EXPECT_TRUE(log.Contains("Corrupt preference file for k"));
+}
+
+TEST_F(V_PlayerPrefsXTest, StringArraysOfMalformedTextAreRefusedAtTheWrite) {
+  PlayerPrefs::SetString("old", "kept");
+  for (const char* bad : {"\xC3" "A", "\xC0\xAF", "\xED\xA0\x80", "\xFF", "\xF4\x90\x80\x80", "\xE2\x82"}) {
+    log.Clear();
+    EXPECT_FALSE(V_PlayerPrefsX::SetStringArray("old", {"fine", bad})) << bad;
+    EXPECT_TRUE(log.Contains("Strings must be valid UTF-8 text when setting old"));
+    EXPECT_EQ(PlayerPrefs::GetString("old"), "kept");
+  }
+  // Every array that was accepted reads back as it was given.
+  ASSERT_TRUE(V_PlayerPrefsX::SetStringArray("ok", {"\xC3\xA9", "\xF0\x9F\x98\x80", "\xEF\xBF\xBF"}));
+  EXPECT_EQ(V_PlayerPrefsX::GetStringArray("ok"),
+            (std::vector<std::string>{"\xC3\xA9", "\xF0\x9F\x98\x80", "\xEF\xBF\xBF"}));
+}
+
 TEST_F(V_PlayerPrefsXTest, BoolArrayPacksBits) {
   std::vector<bool> nine = {true, false, false, true, true, false, true, false, true};
   V_PlayerPrefsX::SetBoolArray("k", nine);

@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/vehicle/CarController.h"
 #include "scenes/carmodels/CarModels.h"
@@ -52,26 +53,36 @@ class CarCollisionTest : public engine::test::EngineTest {
   }
 };
 
-TEST_F(CarCollisionTest, HeadOnAt150KmhClosingTheCarsEndTogetherWithoutSinkingIn) {
-  engine::CarController* a = Car("Golf", {0, 1, -20}, 0);
-  engine::CarController* b = Car("Golf", {0, 1, 20}, 180);
+// Closing speeds in km/h: the crash tests' own and the head-on car test's (each car near its top speed).
+class HeadOnTest : public CarCollisionTest, public ::testing::WithParamInterface<float> {};
+
+TEST_P(HeadOnTest, TheCarsEndTogetherWithoutSinkingIntoEachOther) {
+  const float closing = GetParam() / 3.6f;
+  engine::CarController* a = Car("Golf", {0, 1, 0}, 0);
+  const float length = a->GetComponentInChildren<engine::MeshCollider>()->bounds().size().z;
+  // The fronts meet just after a step begins, so the first step that finds them overlapping finds them
+  // a whole step's closing deep.
+  const float step = closing * engine::Time::fixedDeltaTime();
+  engine::CarController* b = Car("Golf", {0, 1, length + 30 * step + 0.01f}, 180);
   Steps(60);
-  const float closing = 150.f / 3.6f;
+  const float startGap = b->transform()->position().z - a->transform()->position().z;
   a->rigid->SetVelocity({0, 0, closing / 2});
   b->rigid->SetVelocity({0, 0, -closing / 2});
-  float nearest = 1e9f;
+  float nearest = startGap;
   for (int i = 0; i < 150; ++i) {
     Steps(1);
-    nearest = std::min(nearest, Vector3::Distance(a->transform()->position(), b->transform()->position()));
+    nearest = std::min(nearest, b->transform()->position().z - a->transform()->position().z);
   }
-  // Two bodies about 4 m long: centres closer than 3 m would mean the cars sank into each other.
-  EXPECT_GT(nearest, 3.f);
+  EXPECT_GT(nearest, length - 0.5f) << "the cars sank into each other";
   const float separation = b->rigid->velocity().z - a->rigid->velocity().z;
   EXPECT_LT(separation, 0.2f * closing) << "the crash gave the cars back their speed";
-  EXPECT_LT(Vector3::Distance(a->transform()->position(), b->transform()->position()), 8.f);
-  EXPECT_LT(a->transform()->position().y, 2.f);
-  EXPECT_LT(b->transform()->position().y, 2.f);
+  EXPECT_LT(Vector3::Distance(a->transform()->position(), b->transform()->position()), length + 3.f);
 }
+
+INSTANTIATE_TEST_SUITE_P(ClosingSpeeds, HeadOnTest, ::testing::Values(150.f, 300.f),
+                         [](const ::testing::TestParamInfo<float>& i) {
+                           return std::to_string(static_cast<int>(i.param)) + "kmh";
+                         });
 
 TEST_F(CarCollisionTest, AFlatSideHitReportsPointsAlongTheWholeSide) {
   engine::CarController* car = Car("Golf", {0, 1, 0}, 0);

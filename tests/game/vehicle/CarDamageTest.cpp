@@ -201,6 +201,8 @@ TEST_F(CarDamageTest, ZeroHitPointsWrecksOnceExplodesAndReportsDeath) {
   EXPECT_TRUE(car->transform()->Find("Explosion/ExplosionFX")->gameObject()->activeSelf());
   EXPECT_EQ(car->GetComponent<DisassembleManager>()->GetFrontStage(), 4) << "everything off";
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.2f);
+  // No graphics level is stored: the device's memory picks one at which a wreck burns.
+  EXPECT_TRUE(car->transform()->Find("DeadFire")->gameObject()->activeSelf());
 }
 
 TEST_F(CarDamageTest, MaximumNeverSetIsLoggedNotDividedBy) {

@@ -9,6 +9,7 @@
 #include "game/modes/DerbyManager.h"
 #include "game/modes/InGameManager.h"
 #include "game/modes/PlayerScript.h"
+#include "game/profile/InGameCurrency.h"
 #include "game/profile/oddscripts/GameConstants.h"
 #include "engine/ui/PointerEvents.h"
 #include "game/garage/CarTemplateInfos.h"
@@ -97,6 +98,27 @@ TEST_F(ArenaTest, SpawnsTheStoredCarWithItsSkinAndStatsAndHandsItToTheManagers) 
   EXPECT_EQ(DerbyManager::Instance()->player.get(), ctrl->rigid.get());
   EXPECT_EQ(Buttons()->_playerCarController.get(), ctrl);
   EXPECT_EQ(Chase()->_playerCarController.get(), ctrl);
+}
+
+TEST_F(ArenaTest, ACoinRepairRestoresTheSpawnedCar) {
+  PlayerPrefs::SetInt("shopcurrency", 1000);
+  Load();
+  auto* wallet = GameObject::Create("Wallet")->AddComponent<InGameCurrency>();
+  GameObject* car = Car();
+  ASSERT_NE(car, nullptr);
+  auto* health = car->GetComponent<CarHealth>();
+  auto* ctrl = Spawner()->GetCurrCarControllerV3();
+  health->DamageCar(health->originalCarHP() / 2, nullptr, false);
+  ctrl->NoS = 1.f;
+  ASSERT_LT(health->CarHp(), health->originalCarHP());
+  wallet->RestoreForCoins();
+  EXPECT_EQ(wallet->currency, 700);
+  EXPECT_FLOAT_EQ(health->CarHp(), health->originalCarHP());
+  EXPECT_FLOAT_EQ(ctrl->NoS, ctrl->NoSFull);
+  // Without a spawner there is no car to repair.
+  engine::Destroy(Spawner()->gameObject());
+  Frames(1);
+  EXPECT_EQ(ArenaLinks::CurrentCar(), nullptr);
 }
 
 TEST_F(ArenaTest, WithNoStoredCarTheFirstRecordIsSpawned) {

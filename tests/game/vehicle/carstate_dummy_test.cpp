@@ -4,14 +4,17 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collision.h"
 #include "engine/vehicle/CarCamera.h"
-#include "game/vehicle/dummy/CrashTestParts.h"
+#include "game/crashtests/ui/CameraSlides.h"
+#include "game/crashtests/ui/CarContainer.h"
+#include "game/crashtests/ui/FinishFollowingCamera.h"
+#include "game/crashtests/ui/FinishTrigger.h"
 #include "game/vehicle/dummy/CarManeken.h"
 #include "game/vehicle/dummy/CarManekenLoad.h"
 #include "game/vehicle/dummy/DisableAfter.h"
 #include "game/vehicle/dummy/EjectableManeken.h"
-#include "tests/support/PhysicsTestUtil.h"
 #include "tests/support/CarTestRig.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/PhysicsTestUtil.h"
 
 using namespace engine;
 

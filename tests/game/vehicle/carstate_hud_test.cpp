@@ -4,9 +4,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/vehicle/CarController.h"
-#include "game/vehicle/dummy/CrashTestParts.h"
-#include "game/vehicle/hud/CarHealthUI.h"
+#include "game/crashtests/ui/CameraSlides.h"
+#include "game/crashtests/ui/CarContainer.h"
+#include "game/crashtests/ui/FinishTrigger.h"
 #include "game/vehicle/CarPhysicsController.h"
+#include "game/vehicle/hud/CarHealthUI.h"
 #include "tests/support/EngineTest.h"
 
 using namespace engine;
