@@ -11,6 +11,8 @@
 #include "scenes/crashtests/CrashTestScenes.h"
 #include "scenes/demo/DemoScene.h"
 #include "scenes/foundationdemo/FoundationDemoScene.h"
+#include "scenes/ProjectLayers.h"
+#include "scenes/rampjump/RampJumpScenes.h"
 
 namespace scenes {
 
@@ -23,12 +25,14 @@ void RegisterAll() {
   }
   InstallGameTexts();
   engine::RegisterUiScriptCommands();
+  RegisterLayers();
   appflow::RegisterBoot();  // build scene 0
   cars::RegisterCarResources();
   carmodels::RegisterCarModels();
   demo::Register();
   foundationdemo::Register();
   crashtests::Register();
+  rampjump::Register();
   carmodels::RegisterArenaTestScene();
   appflow::Register();
 }

@@ -13,6 +13,7 @@
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/core/math/Random.h"
+#include "engine/net/RoomService.h"
 #include "app/crashgame/window/WindowLoop.h"
 #include "engine/render/Window.h"
 #include "scenes/AllScenes.h"
@@ -24,7 +25,7 @@ namespace {
 const char* kUsage =
     "usage: crashgame [--headless | --window] [--scene NAME | --crash-tests] [--seconds S] [--fps F] [--seed N]\n"
     "                 [--store FILE | --memory-store] [--script FILE]\n"
-    "                 [--size WxH] [--screenshot FILE [--at SECONDS]]\n"
+    "                 [--size WxH] [--screenshot FILE [--at SECONDS]] [--rooms HOST:PORT]\n"
     "       crashgame --list-scenes\n";
 
 const char* TypeName(engine::LogType t) {
@@ -87,6 +88,12 @@ bool ParseOptions(const std::vector<std::string>& args, Options* o, std::string*
       if (!value(&v)) return false;
       if (!ParseSize(v, &o->width, &o->height)) {
         *error = "bad --size '" + v + "' (WxH, 64 to 8192 each)";
+        return false;
+      }
+    } else if (a == "--rooms") {
+      if (!value(&v)) return false;
+      if (!engine::net::RoomService::ParseAddress(v, &o->roomsHost, &o->roomsPort)) {
+        *error = "bad --rooms '" + v + "' (HOST:PORT)";
         return false;
       }
     } else if (a == "--list-scenes") {
@@ -207,6 +214,10 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
         << TypeName(type) << ": " << msg << '\n';
     if (!stack.empty() && type == engine::LogType::Exception) out << "    " << stack << '\n';
   });
+
+  // Headless frames wait for the room server's answers; the window's follow the clock.
+  engine::net::RoomService::SetServerAddress(o.roomsHost, o.roomsPort);
+  engine::net::RoomService::SetRequestWaitMs(windowed ? 0 : 250);
 
   // The profile lives for the whole run, whatever scenes come and go.
   scenes::profile::AddProfileObjects();

@@ -3,7 +3,7 @@
 // available (unless --headless), else headless.
 //
 //   crashgame [--headless | --window] [--scene NAME | --crash-tests] [--seconds S] [--fps F] [--seed N] [--store FILE]
-//             [--script FILE] [--size WxH] [--screenshot FILE [--at S]]
+//             [--script FILE] [--size WxH] [--screenshot FILE [--at S]] [--rooms HOST:PORT]
 //   crashgame --list-scenes
 //
 // Headless, frames are 1/F seconds each and the run lasts S seconds (10 by default). In the window the
@@ -11,6 +11,7 @@
 // makes every frame 1/F seconds there too, so a window run plays like a headless one.
 //
 // Exit codes: 0 done, 1 the run failed (unknown scene, bad or failed script, store), 2 bad arguments.
+#include <cstdint>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -34,6 +35,8 @@ struct Options {
   int width = 1280, height = 720;  // of the window
   std::string screenshot;          // PNG written from the window
   float screenshotAt = -1.f;       // seconds since the start; below 0: at the end of the run
+  std::string roomsHost;  // the room server; empty: one in this process on loopback
+  uint16_t roomsPort = 0;
   bool listScenes = false;
   bool help = false;
 };

@@ -20,8 +20,9 @@ struct State {
   std::vector<std::string> calls;
 };
 
+// Never destroyed: the dependency check runs on a worker that may outlive static destruction.
 State& S() {
-  static State s;
+  static State& s = *new State;
   return s;
 }
 

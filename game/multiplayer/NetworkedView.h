@@ -10,7 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 
-enum class RpcTarget { All = 0, Others = 1, Player = 2 };
+enum class RpcTarget { All = 0, Others = 1, Player = 2, MasterClient = 3 };
 
 // Arguments of a remote call: the protocol carries 32-bit floats and integers only.
 struct RpcArgs {

@@ -35,10 +35,13 @@ void AdsManager::InitAds(IAds* backend) {
     if (adsScript) {
       adsScript->OnRewardedAdComplete.Remove(completeHandler_);
       adsScript->OnInterstitialPlayed.Remove(runnerHandler_);
+      adsScript->OnRewardedAdDisplayFailed.Remove(failedHandler_);
     }
     runnerHandler_ = 0;
     adsScript = backend;
     completeHandler_ = backend->OnRewardedAdComplete.Add([] { RewardedAdComplete(); });
+    // The subscribers of a video that never showed would otherwise be paid by the next one.
+    failedHandler_ = backend->OnRewardedAdDisplayFailed.Add([] { OnRewardedVideoShown.Clear(); });
   }
   isInit = true;
   OnAdsInitEvent();
@@ -145,5 +148,6 @@ void AdsManager::ResetForTests() {
   canShowInterstitial = true;
   _interstitialShownCallbacks.clear();
   completeHandler_ = 0;
+  failedHandler_ = 0;
   runnerHandler_ = 0;
 }

@@ -72,5 +72,6 @@ class AdsManager : public engine::Component {
 
   static inline std::vector<RewardCallback> _interstitialShownCallbacks;
   static inline int completeHandler_ = 0;
+  static inline int failedHandler_ = 0;
   static inline int runnerHandler_ = 0;  // the runner's subscription on adsScript, 0 when none
 };

@@ -161,6 +161,7 @@ void AppLovinMediationManager::SetUpRewarded() {
            b->Load(AdKind::Rewarded);
            // The failed video can no longer pay: a stray reward report must not run its callback.
            b->currentRewardCallback = {};
+           b->RewardedAdDisplayFailedEvent();
          });
   Listen(r.OnAdHiddenEvent, this, unsubscribe_, [](AppLovinMediationManager* b, const std::string&, const AdInfo&) {
     b->Log("Rewarded ad dismissed");

@@ -10,6 +10,8 @@ class IAds : public engine::Component {
   engine::Event<> OnInterstitialPlayed;
   // Raised after a rewarded video pays and again when it closes.
   engine::Event<> OnRewardedAdComplete;
+  // Raised when a requested rewarded video could not be displayed: that request is over, unpaid.
+  engine::Event<> OnRewardedAdDisplayFailed;
 
   virtual void InitAds() = 0;
   virtual void ShowBanner() = 0;
@@ -23,5 +25,6 @@ class IAds : public engine::Component {
   void RewardedAdCompleteEvent() {
     if (!OnRewardedAdCompleteIsNull()) OnRewardedAdComplete();
   }
+  void RewardedAdDisplayFailedEvent() { OnRewardedAdDisplayFailed(); }
   bool OnRewardedAdCompleteIsNull() const { return OnRewardedAdComplete.Count() == 0; }
 };

@@ -268,8 +268,7 @@ void BuildLevelSelect(GameObject* panel) {
 
 }  // namespace
 
-LevelCanvas MakeLevelCanvas() {
-  LevelCanvas c;
+GameObject* LevelCanvasRoot() {
   GameObject* canvas = engine::CreateUiObject("Canvas");
   canvas->SetTag("canvas");
   canvas->AddComponent<engine::Canvas>();
@@ -279,8 +278,14 @@ LevelCanvas MakeLevelCanvas() {
   scaler->referenceResolution = {1920, 1080};
   scaler->screenMatchMode = engine::CanvasScaler::ScreenMatchMode::Expand;
   engine::RectOf(canvas)->SetSizeDelta({1920, 1080});
-  c.canvas = canvas;
   GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+  return canvas;
+}
+
+LevelCanvas MakeLevelCanvas() {
+  LevelCanvas c;
+  GameObject* canvas = LevelCanvasRoot();
+  c.canvas = canvas;
   const Sprites& s = StarSprites();
   (void)s;
 

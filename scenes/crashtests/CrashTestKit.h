@@ -91,6 +91,9 @@ struct LevelCanvas {
   engine::GameObject* levelSelect = nullptr;
 };
 LevelCanvas MakeLevelCanvas();
+// A level's canvas "Canvas" (tagged "canvas", laid out for 1920x1080 and scaled to the screen) and the
+// scene's event system.
+engine::GameObject* LevelCanvasRoot();
 
 engine::GameObject* AddButton(engine::GameObject* parent, const std::string& name, engine::Vector2 at,
                               std::function<void()> onClick);

@@ -97,6 +97,19 @@ TEST(Runner, UnknownSceneAndBadArguments) {
   EXPECT_EQ(RunWith({"--bogus"}).code, 2);
 }
 
+TEST(Runner, RoomsTakesAHostAndAPort) {
+  Options o;
+  std::string error;
+  ASSERT_TRUE(ParseOptions({"--rooms", "10.0.0.5:27015"}, &o, &error)) << error;
+  EXPECT_EQ("10.0.0.5", o.roomsHost);
+  EXPECT_EQ(27015, o.roomsPort);
+  for (const char* bad : {"nohost", ":27015", "host:", "host:0", "host:70000", "host:12x"}) {
+    Options b;
+    EXPECT_FALSE(ParseOptions({"--rooms", bad}, &b, &error)) << bad;
+    EXPECT_NE(error.find("--rooms"), std::string::npos) << bad;
+  }
+}
+
 TEST(Runner, ListsScenesWithBuildIndex) {
   Result r = RunWith({"--list-scenes"});
   EXPECT_EQ(r.code, 0);

@@ -13,7 +13,7 @@
 
 using engine::Mathf;
 using engine::Vector3;
-namespace MPC = MultiplayerPartyController;
+using MPC = MultiplayerPartyController;
 
 namespace {
 bool OnlineFreeRide() {

@@ -1,5 +1,7 @@
 #include "game/vehicle/disassemblecars/DisassembleManager.h"
 
+#include "game/vehicle/disassemblecars/FirstCrashHooks.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -130,6 +132,7 @@ engine::Routine DisassembleManager::Sway() {
 void DisassembleManager::OnCollisionEnter(const engine::Collision&) {
   if (!SwayOnFirstCrash || isCrashed) return;
   if (auto* car = GetComponent<engine::CarController>()) car->canControl = false;
+  if (auto hook = FirstCrashHooks::disableControllerButtons) hook();
   isCrashed = true;
   SwayInstant();
 }

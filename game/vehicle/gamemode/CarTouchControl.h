@@ -1,6 +1,9 @@
 #pragma once
 // One on-screen driving control of the car package: its input rises toward 1 while pressed and falls
-// back after release; a slider form reports its slider's value instead.
+// back after release; a slider form reports its slider's value instead. On the desktop a platform axis
+// (the arrow keys) can hold it too.
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/PointerEvents.h"
@@ -13,6 +16,8 @@ class CarTouchControl : public engine::Component, public engine::IPointerDownHan
   engine::Ref<engine::Slider> slider;
   bool pressing = false;
   float input = 0.f;
+  std::string axis;       // empty: touch only
+  float axisSign = 1.f;   // the direction of the axis that holds it
 
   void OnPointerDown(engine::PointerEventData&) override { pressing = true; }
   void OnPointerUp(engine::PointerEventData&) override { pressing = false; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/vehicle/CarCamera.h"
@@ -13,7 +14,7 @@
 #include "game/vehicle/gamemode/RCCGameController.h"
 #include "game/vehicle/health_damage/CarHealth.h"
 
-namespace MPC = MultiplayerPartyController;
+using MPC = MultiplayerPartyController;
 
 void CarTouchControl::Update() {
   if (engine::Slider* s = slider.get()) {
@@ -21,7 +22,8 @@ void CarTouchControl::Update() {
     return;
   }
   const float dt = engine::Time::deltaTime();
-  input = pressing ? std::min(1.f, input + sensitivity * dt) : std::max(0.f, input - gravity * dt);
+  bool held = pressing || (!axis.empty() && engine::Input::GetAxis(axis) * axisSign > 0.5f);
+  input = held ? std::min(1.f, input + sensitivity * dt) : std::max(0.f, input - gravity * dt);
 }
 
 float MobileButtons::GetInput(const CarTouchControl* control) { return control ? control->input : 0.f; }

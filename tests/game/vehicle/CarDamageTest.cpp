@@ -36,7 +36,7 @@ class CarDamageTest : public engine::test::EngineTest {
     scenes::cars::RegisterCarResources();
   }
   void TearDown() override {
-    MultiplayerPartyController::Mode = MultiplayerPartyController::GameMode::SinglePlayer;
+    MultiplayerPartyController::SetMode(MultiplayerPartyController::GameMode::SinglePlayer);
     EngineTest::TearDown();
   }
   template <class Controller = ImpactCar>
@@ -216,7 +216,7 @@ TEST_F(CarDamageTest, MaximumNeverSetIsLoggedNotDividedBy) {
 }
 
 TEST_F(CarDamageTest, OnlineRamCreditsTheRammerWithinTheWindowOnly) {
-  MultiplayerPartyController::Mode = MultiplayerPartyController::GameMode::Multiplayer;
+  MultiplayerPartyController::SetMode(MultiplayerPartyController::GameMode::Multiplayer);
   NetworkedView::SetLocalActorNumber(1);
   scenes::cars::CarOptions o;
   o.maxHitPoints = 3.f;
@@ -237,7 +237,7 @@ TEST_F(CarDamageTest, OnlineRamCreditsTheRammerWithinTheWindowOnly) {
 }
 
 TEST_F(CarDamageTest, RemoteCallsTrustOnlyTheOwnerAndTheSender) {
-  MultiplayerPartyController::Mode = MultiplayerPartyController::GameMode::Multiplayer;
+  MultiplayerPartyController::SetMode(MultiplayerPartyController::GameMode::Multiplayer);
   NetworkedView::SetLocalActorNumber(1);
   GameObject* mine = Car("Mine", {0, 2, 0});
   GameObject* theirs = Car("Theirs", {10, 2, 0});

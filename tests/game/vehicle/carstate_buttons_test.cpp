@@ -119,8 +119,8 @@ TEST_F(MobileButtonsTest, PressedControlRisesAndFallsBack) {
 }
 
 TEST_F(MobileButtonsTest, OnlineFreeRideLetsGoOfTheWreckUntilTheRespawn) {
-  namespace MPC = MultiplayerPartyController;
-  MPC::Mode = MPC::GameMode::Multiplayer;
+  using MPC = MultiplayerPartyController;
+  MPC::SetMode(MPC::GameMode::Multiplayer);
   MPC::ModeInMultiplayer = MPC::MultiplayerMode::FreeRide;
   auto* online = GameObject::Create("Spawners")->AddComponent<MultiplayerSpawners>();
   auto* panel = GameObject::Create("OnlinePanel")->AddComponent<MobileButtons>();
@@ -142,7 +142,7 @@ TEST_F(MobileButtonsTest, OnlineFreeRideLetsGoOfTheWreckUntilTheRespawn) {
   online->PlayerCarSpawned(second->gameObject(), second, nullptr);
   MultiplayerSpawners::onPlayerCarRespawned().Invoke();
   EXPECT_EQ(panel->_playerCarController.get(), second);
-  MPC::Mode = MPC::GameMode::SinglePlayer;
+  MPC::SetMode(MPC::GameMode::SinglePlayer);
   MPC::ModeInMultiplayer = MPC::MultiplayerMode::None;
 }
 

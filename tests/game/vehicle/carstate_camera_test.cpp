@@ -156,8 +156,8 @@ TEST_F(ChaseCameraTest, ACarWithoutControllerIsReportedAndTheTargetKept) {
 }
 
 TEST_F(ChaseCameraTest, OnlineFreeRideDropsTheWreckedCarAndTakesTheRespawnedOne) {
-  namespace MPC = MultiplayerPartyController;
-  MPC::Mode = MPC::GameMode::Multiplayer;
+  using MPC = MultiplayerPartyController;
+  MPC::SetMode(MPC::GameMode::Multiplayer);
   MPC::ModeInMultiplayer = MPC::MultiplayerMode::FreeRide;
   auto* online = GameObject::Create("Spawners")->AddComponent<MultiplayerSpawners>();
   GameObject* rig = GameObject::Create("OnlineRig");
@@ -177,7 +177,7 @@ TEST_F(ChaseCameraTest, OnlineFreeRideDropsTheWreckedCarAndTakesTheRespawnedOne)
   online->PlayerCarSpawned(second->gameObject(), second, nullptr);
   MultiplayerSpawners::onPlayerCarRespawned().Invoke();
   EXPECT_EQ(onlineChase->target.get(), second->transform());
-  MPC::Mode = MPC::GameMode::SinglePlayer;
+  MPC::SetMode(MPC::GameMode::SinglePlayer);
   MPC::ModeInMultiplayer = MPC::MultiplayerMode::None;
 }
 

@@ -122,9 +122,9 @@ TEST_F(SpawnerTest, MissingRecordSpawnsNothingAndKeepsTheQueue) {
 }
 
 TEST_F(SpawnerTest, OnlineMatchGetsNoCarFromTheSpawner) {
-  MultiplayerPartyController::Mode = MultiplayerPartyController::GameMode::Multiplayer;
+  MultiplayerPartyController::SetMode(MultiplayerPartyController::GameMode::Multiplayer);
   Level("Online", {});
-  MultiplayerPartyController::Mode = MultiplayerPartyController::GameMode::SinglePlayer;
+  MultiplayerPartyController::SetMode(MultiplayerPartyController::GameMode::SinglePlayer);
   EXPECT_EQ(Car(), nullptr);
   EXPECT_EQ(GameObject::Find("Spawner"), nullptr);
 }

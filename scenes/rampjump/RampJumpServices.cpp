@@ -1,0 +1,91 @@
+#include "scenes/rampjump/RampJumpServices.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/media/Camera.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/appflow/NoAdsLoaded.h"
+#include "game/crashtests/vortelk/V_Camera.h"
+#include "game/profile/oddscripts/GameData.h"
+#include "game/services/AdsManager.h"
+#include "game/services/AdvertSettings.h"
+#include "game/services/Analytics.h"
+#include "game/services/AppLovinMediationManager.h"
+#include "game/vehicle/CarPhysicsController.h"
+#include "scenes/cars/DamageCar.h"
+#include "scenes/crashtests/CrashTestKit.h"
+
+using engine::GameObject;
+
+namespace scenes::rampjump {
+
+namespace {
+
+// The advert object as the boot scene will hold it: the facade and its mediation backend, kept across
+// loads. Made here while no boot scene runs before a map opened on its own.
+void Adverts() {
+  if (AdsManager::Instance) return;
+  GameObject* go = GameObject::Create("AdsManager");
+  auto* ads = go->AddComponent<AdsManager>();
+  ads->dntDestroyOnLoad = true;
+  ads->useRewardBasedVideo = true;
+  ads->SetKeys(AdvertSettings::BannerUnitId(), AdvertSettings::InterstitialUnitId(), AdvertSettings::RewardedUnitId(),
+               AdvertSettings::SdkKey());
+  go->AddComponent<AppLovinMediationManager>()->adsManager = ads;
+}
+
+void NoVideoNotice() {
+  if (NoAdsLoaded::Instance) return;
+  GameObject* canvas = engine::CreateUiObject("NoAdsCanvas");
+  canvas->AddComponent<engine::Canvas>()->SetSortingOrder(100);
+  engine::RectOf(canvas)->SetSizeDelta({1920, 1080});
+  GameObject* notice = engine::CreateUiObject("Notice", canvas->transform());
+  engine::RectOf(notice)->SetSizeDelta({700, 80});
+  engine::RectOf(notice)->SetAnchoredPosition({0, -380});
+  notice->AddComponent<engine::Text>()->SetText("no video is ready, try again later");
+  auto* blink = canvas->AddComponent<NoAdsLoaded>();
+  blink->notice = notice->AddComponent<engine::CanvasGroup>();
+}
+
+}  // namespace
+
+void EnsureServices() {
+  // The profile loads when its object starts, in every level.
+  GameObject::Create("GameData")->AddComponent<GameData>();
+  if (!Analytics::Instance) GameObject::Create("Analytics")->AddComponent<Analytics>();
+  Adverts();
+  NoVideoNotice();
+}
+
+CarPhysicsController* DrivenCar(engine::Vector3 at) {
+  GameObject* root = GameObject::Create(crashtests::kCarModelName);
+  root->transform()->SetPosition(at);
+  cars::CarOptions o;
+  CarPhysicsController* ctrl = nullptr;
+  cars::BuildCar(*root, o, [&ctrl](GameObject& car) -> engine::CarController* {
+    ctrl = car.AddComponent<CarPhysicsController>();
+    return ctrl;
+  });
+  cars::AddDummy(*root);
+  return ctrl;
+}
+
+V_Camera* FollowCamera(CarPhysicsController* car) {
+  GameObject* rig = GameObject::Create("FollowCamera");
+  if (car) rig->transform()->SetPosition(car->transform()->position() + engine::Vector3{0, 2.5f, -10.f});
+  rig->transform()->SetRotation(engine::Quaternion::Euler(20.f, 0.f, 0.f));
+  GameObject* lens = GameObject::Create("Camera", rig->transform());
+  lens->SetTag("MainCamera");
+  lens->AddComponent<engine::Camera>()->fieldOfView = 50.f;
+  auto* anim = lens->AddComponent<engine::Animator>();
+  auto ctrl = std::make_shared<engine::AnimatorController>("FollowCamera");
+  ctrl->AddParameter("Launch", engine::AnimatorParameterType::Trigger);
+  anim->runtimeAnimatorController = ctrl;
+  return rig->AddComponent<V_Camera>();
+}
+
+}  // namespace scenes::rampjump

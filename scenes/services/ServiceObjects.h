@@ -1,0 +1,15 @@
+#pragma once
+// The boot scene's service objects, built switched off: the start-up sequencer switches them on in its
+// order (analytics first, then adverts).
+namespace engine {
+class GameObject;
+}
+
+namespace scenes::services {
+
+// The analytics backend, its crash hook and the counted events ("CustomEvent_InterstitialCount").
+engine::GameObject* BuildAnalyticsObject();
+// The advert facade with the build's SDK key and unit ids, and the mediation backend behind it.
+engine::GameObject* BuildAdvertObject();
+
+}  // namespace scenes::services
