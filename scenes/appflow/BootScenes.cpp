@@ -6,7 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIWidget.h"
 #include "game/appflow/arenaloaders/TarvLoadScene.h"
-#include "game/appflow/popups/NoInternetPopup.h"
+#include "game/appflow/NoInternetPopup.h"
 #include "game/appflow/sceneloader/SceneLoader.h"
 #include "game/appflow/startup/LoadingScreen.h"
 #include "game/appflow/startup/PluginInitializer.h"

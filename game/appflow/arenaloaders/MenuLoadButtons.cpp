@@ -6,7 +6,9 @@
 #include "engine/media/Device.h"
 #include "game/appflow/arenaloaders/SceneNames.h"
 #include "game/appflow/arenaloaders/TervoSceneLoader.h"
+#include "engine/net/RoomService.h"
 #include "game/multiplayer/MultiplayerExtensions.h"
+#include "game/multiplayer/MultiplayerPartyController.h"
 
 void ModeMap::ClickMe() {
   engine::QualitySettings::SetPixelLightCount(0);
@@ -28,5 +30,8 @@ void LoadLevelOnClick::OnClick() {
     engine::PlayerPrefs::SetString(ArenaScenes::kSceneNameKey, ArenaScenes::kMenu);
     engine::SceneManager::LoadScene(ArenaScenes::kLoadingBetween);
   }
-  if (MultiplayerExtensions::IsMultiplayer()) MultiplayerPartyController::Mode = MultiplayerPartyController::GameMode::SinglePlayer;
+  if (MultiplayerExtensions::IsMultiplayer()) {
+    MultiplayerPartyController::SetMode(MultiplayerPartyController::GameMode::SinglePlayer);
+    engine::net::RoomService::Client().Disconnect();
+  }
 }

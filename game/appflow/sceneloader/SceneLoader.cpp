@@ -6,7 +6,7 @@
 #include "engine/media/Device.h"
 #include "engine/media/Screen.h"
 #include "engine/services/EngineAnalytics.h"
-#include "game/appflow/popups/NoInternetPopup.h"
+#include "game/appflow/NoInternetPopup.h"
 #include "game/profile/oddscripts/GameData.h"
 
 using engine::Debug;
@@ -44,7 +44,7 @@ void SceneLoader::Start() {
   engine::Screen::SetSleepTimeout(-1);
   if (GameData::CheckInternetAvailability()) {
     SetLoadingSceneState(State::LOADING_INIT);
-  } else if (NoInternetPopup* popup = NoInternetPopup::Instance()) {
+  } else if (NoInternetPopup* popup = NoInternetPopup::Instance.get()) {
     engine::Ref<SceneLoader> self = this;
     popup->Show([self] {
       if (self) self->SetLoadingSceneState(State::LOADING_INIT);
@@ -85,7 +85,7 @@ void SceneLoader::SetLoadingSceneState(State newState) {
       StopFakeProgress();
       SetFill(0.f);
       engine::Ref<SceneLoader> self = this;
-      if (NoInternetPopup* popup = NoInternetPopup::Instance()) {
+      if (NoInternetPopup* popup = NoInternetPopup::Instance.get()) {
         popup->Show([self] {
           if (self) self->SetLoadingSceneState(State::LOADING_ASSETBUNDLES);
         });
@@ -117,6 +117,11 @@ engine::Routine SceneLoader::FakeProgress() {
     loadImg->SetFillAmount(loadImg->fillAmount() + kFakeStep);
     co_await engine::WaitForSecondsRealtime{kFakeInterval};
   }
+}
+
+SceneLoader* SceneLoader::EnsureExists() {
+  if (Instance) return Instance.get();
+  return engine::GameObject::Create("SceneLoader")->AddComponent<SceneLoader>();
 }
 
 std::string SceneLoader::GetCurrSceneName() { return engine::SceneManager::GetActiveScene().name(); }

@@ -45,6 +45,8 @@ class SceneLoader : public engine::Component {
   void LoadNextScene();
   void LoadPreviousScene();
   static std::string GetCurrSceneName();
+  // The loader of the running game, created (and kept across loads) when there is none yet.
+  static SceneLoader* EnsureExists();
 
   static void ShowAgeConsentPopup();
   void SetAgeConsentAndContinue(bool age_consent);
