@@ -18,15 +18,17 @@
 #include "engine/render/Window.h"
 #include "scenes/AllScenes.h"
 #include "scenes/profile/ProfileObjects.h"
+#include "scenes/services/ServiceObjects.h"
 
 namespace crashgame {
 namespace {
 
-const char* kUsage =
-    "usage: crashgame [--headless | --window] [--scene NAME | --crash-tests] [--seconds S] [--fps F] [--seed N]\n"
-    "                 [--store FILE | --memory-store] [--script FILE]\n"
-    "                 [--size WxH] [--screenshot FILE [--at SECONDS]] [--rooms HOST:PORT]\n"
-    "       crashgame --list-scenes\n";
+std::string Usage() {
+  return std::string("usage: crashgame [--headless | --window] [--scene NAME | --crash-tests] [--seconds S] [--fps F] [--seed N]\n"
+                     "                 [--store FILE | --memory-store] [--script FILE]\n"
+                     "                 [--size WxH] [--screenshot FILE [--at SECONDS]] [--rooms HOST:PORT]\n") +
+         kServiceUsage + "       crashgame --list-scenes\n";
+}
 
 const char* TypeName(engine::LogType t) {
   switch (t) {
@@ -135,6 +137,8 @@ bool ParseOptions(const std::vector<std::string>& args, Options* o, std::string*
       }
       o->seed = s;
       o->seedSet = true;
+    } else if (OptionResult r = ParseServiceOption(args, i, &o->services, error); r != OptionResult::NotMine) {
+      if (r == OptionResult::Bad) return false;
     } else {
       *error = "unknown argument '" + a + "'";
       return false;
@@ -147,7 +151,7 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
   engine::Loop::Reset();  // every run starts on a fresh runtime, its clock at zero, as a new process would
   scenes::RegisterAll();
   if (o.help) {
-    out << kUsage;
+    out << Usage();
     return 0;
   }
   if (o.listScenes) {
@@ -221,6 +225,10 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
 
   // The profile lives for the whole run, whatever scenes come and go.
   scenes::profile::AddProfileObjects();
+  // The stand-in services as the options script them; a run that does not start on the boot scene
+  // gets the boot scene's service objects too, switched on at once.
+  ApplyServiceOptions(o.services);
+  if (scene != engine::SceneManager::NameOfBuildIndex(0)) scenes::services::AddServiceObjects();
   engine::SceneManager::LoadScene(scene);
   int code = 0;
   window::Outcome played = window::Outcome::NotOpened;
@@ -273,7 +281,7 @@ int RunMain(int argc, char** argv) {
   Options o;
   std::string error;
   if (!ParseOptions(args, &o, &error)) {
-    std::cerr << "crashgame: " << error << '\n' << kUsage;
+    std::cerr << "crashgame: " << error << '\n' << Usage();
     return 2;
   }
   return Run(o, std::cout, std::cerr);

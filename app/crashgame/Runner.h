@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "app/crashgame/ServiceOptions.h"
+
 namespace crashgame {
 
 struct Options {
@@ -37,6 +39,7 @@ struct Options {
   float screenshotAt = -1.f;       // seconds since the start; below 0: at the end of the run
   std::string roomsHost;  // the room server; empty: one in this process on loopback
   uint16_t roomsPort = 0;
+  ServiceOptions services;  // scripts the advert and analytics stand-ins (ServiceOptions.h)
   bool listScenes = false;
   bool help = false;
 };

@@ -125,6 +125,14 @@ void HingeJoint::Apply() {
   }
 }
 
+void HingeJoint::ShiftFrames(const btVector3& self, const btVector3& other) {
+  auto* h = static_cast<btHingeConstraint*>(constraint());
+  btTransform a = h->getFrameOffsetA(), b = h->getFrameOffsetB();
+  a.setOrigin(a.getOrigin() - self);
+  b.setOrigin(b.getOrigin() - other);
+  h->setFrames(a, b);
+}
+
 float HingeJoint::angle() const {
   auto* h = static_cast<btHingeConstraint*>(constraint());
   return h ? h->getHingeAngle() * Mathf::Rad2Deg : 0.f;
@@ -139,6 +147,22 @@ std::unique_ptr<btTypedConstraint> FixedJoint::Build(Rigidbody& self, Rigidbody*
     return std::make_unique<btFixedConstraint>(a, *other->body_, fa, fb);
   }
   return std::make_unique<btFixedConstraint>(a, btTypedConstraint::getFixedBody(), fa, WorldFrame(anchor, Vector3::right));
+}
+
+namespace {
+// Fixed and configurable joints are both six-axis constraints underneath.
+void Shift6Dof(btTypedConstraint* c, const btVector3& self, const btVector3& other) {
+  auto* d = static_cast<btGeneric6DofSpring2Constraint*>(c);
+  btTransform a = d->getFrameOffsetA(), b = d->getFrameOffsetB();
+  a.setOrigin(a.getOrigin() - self);
+  b.setOrigin(b.getOrigin() - other);
+  d->setFrames(a, b);
+}
+}  // namespace
+
+void FixedJoint::ShiftFrames(const btVector3& self, const btVector3& other) { Shift6Dof(constraint(), self, other); }
+void ConfigurableJoint::ShiftFrames(const btVector3& self, const btVector3& other) {
+  Shift6Dof(constraint(), self, other);
 }
 
 std::unique_ptr<btTypedConstraint> ConfigurableJoint::Build(Rigidbody& self, Rigidbody* other) {

@@ -10,6 +10,7 @@
 #include "engine/core/math/Math.h"
 
 class btTypedConstraint;
+class btVector3;
 
 namespace engine {
 
@@ -55,6 +56,8 @@ class Joint : public Component {
   virtual std::unique_ptr<btTypedConstraint> Build(Rigidbody& self, Rigidbody* other) = 0;
   // Applies settings that can change on a built constraint.
   virtual void Apply() {}
+  // Moves the frames by the change of each body's centre of mass (in its local frame).
+  virtual void ShiftFrames(const btVector3& self, const btVector3& other) = 0;
   void Changed();
   btTypedConstraint* constraint() const { return constraint_.get(); }
   // World-space anchor and axis from this object's frame.
@@ -105,6 +108,7 @@ class HingeJoint : public Joint {
  protected:
   std::unique_ptr<btTypedConstraint> Build(Rigidbody& self, Rigidbody* other) override;
   void Apply() override;
+  void ShiftFrames(const btVector3& self, const btVector3& other) override;
 
  private:
   bool useLimits_ = false;
@@ -117,6 +121,7 @@ class FixedJoint : public Joint {
 
  protected:
   std::unique_ptr<btTypedConstraint> Build(Rigidbody& self, Rigidbody* other) override;
+  void ShiftFrames(const btVector3& self, const btVector3& other) override;
 };
 
 enum class ConfigurableJointMotion { Locked, Limited, Free };
@@ -139,6 +144,7 @@ class ConfigurableJoint : public Joint {
 
  protected:
   std::unique_ptr<btTypedConstraint> Build(Rigidbody& self, Rigidbody* other) override;
+  void ShiftFrames(const btVector3& self, const btVector3& other) override;
 };
 
 }  // namespace engine

@@ -365,6 +365,8 @@ void PhysicsWorld::ResolveCollider(Collider* c) {
 
 void PhysicsWorld::RebuildBody(Rigidbody* b) {
   b->dirty_ = false;
+  const bool rebuilt = b->body_ != nullptr && b->inWorld_;
+  const Vector3 oldCom = b->com_;
   if (b->inWorld_) {
     world_->removeRigidBody(b->body_.get());
     b->inWorld_ = false;
@@ -453,8 +455,13 @@ void PhysicsWorld::RebuildBody(Rigidbody* b) {
   b->inWorld_ = true;
   b->lastPos_ = pos;
   b->lastRot_ = rot;
+  // Joints on this body keep their constraint, so a hinge keeps its zero angle and its limits; their
+  // frames, kept in the centre-of-mass frame, move with the centre.
+  const btVector3 shift = ToBt(b->com_ - oldCom);
   for (Joint* j : joints_) {
-    if (j->builtSelf_ == b || j->builtOther_ == b || !j->constraint_) {
+    if (j->constraint_ && rebuilt && (j->builtSelf_ == b || j->builtOther_ == b)) {
+      j->ShiftFrames(j->builtSelf_ == b ? shift : btVector3(0, 0, 0), j->builtOther_ == b ? shift : btVector3(0, 0, 0));
+    } else if (j->builtSelf_ == b || j->builtOther_ == b || !j->constraint_) {
       RemoveConstraint(j);
       MarkDirty(j);
     }

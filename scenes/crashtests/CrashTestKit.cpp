@@ -236,14 +236,13 @@ void BuildLevelSelect(GameObject* panel) {
   GameObject* warning = engine::CreateUiObject("AdsWarning", panel->transform());
   sel->AdsWarning = warning;
   style::Style(AddLabel(warning, "Notice", {0, -60}, "collect more stars to open this test"), style::TextRole::Note);
-  levelSelect* raw = sel;
-  GameObject* previous = AddButton(panel, "Previous", {-600, 150}, [raw] { raw->PreviousLevel(); });
+  GameObject* previous = AddButton(panel, "Previous", {-600, 150}, sel, [](levelSelect& s) { s.PreviousLevel(); });
   style::StyleButton(previous, style::ButtonRole::Normal, "ArrowLeft");
   sel->previous = previous->GetComponent<engine::Button>();
-  GameObject* next = AddButton(panel, "Next", {600, 150}, [raw] { raw->NextLevel(); });
+  GameObject* next = AddButton(panel, "Next", {600, 150}, sel, [](levelSelect& s) { s.NextLevel(); });
   style::StyleButton(next, style::ButtonRole::Normal, "ArrowRight");
   sel->next = next->GetComponent<engine::Button>();
-  GameObject* select = AddButton(panel, "Select", {0, -300}, [raw] { raw->LoadLevel(); });
+  GameObject* select = AddButton(panel, "Select", {0, -300}, sel, [](levelSelect& s) { s.LoadLevel(); });
   style::StyleButton(select, style::ButtonRole::Primary);
   sel->SelectButtonImage = select->GetComponent<engine::Image>();
   GameObject* sliderGo = engine::CreateUiObject("Slider", panel->transform());
@@ -257,11 +256,10 @@ void BuildLevelSelect(GameObject* panel) {
   bap->blockAdPanelContent = AddLabel(block, "Content", {0, 0}, "watch a video to open the test")->gameObject();
   bap->noInternetPanel = AddLabel(block, "NoInternet", {0, 0}, "no internet connection")->gameObject();
   bap->noInternetPanel->SetActive(false);
-  BlockAdPanel* rawBap = bap;
-  style::StyleButton(AddButton(block, "Watch", {0, -200}, [rawBap] { rawBap->OpenLvlWithRewardedAd(); }),
+  style::StyleButton(AddButton(block, "Watch", {0, -200}, bap, [](BlockAdPanel& b) { b.OpenLvlWithRewardedAd(); }),
                      style::ButtonRole::Primary, "Video");
   sel->AdBlockPanel = block;
-  AddButton(panel, "Close", {800, 460}, [panel] { panel->SetActive(false); });
+  AddButton(panel, "Close", {800, 460}, panel, [](GameObject& p) { p.SetActive(false); });
   sel->Name->fontSize = style::StyleOf(style::TextRole::Title).fontSize;
   engine::RectOf(sel->Description->gameObject())->SetSizeDelta({1200, style::LineBoxHeight(style::TextRole::Body)});
 }
@@ -297,8 +295,7 @@ LevelCanvas MakeLevelCanvas() {
   engine::RectOf(startButton)->SetSizeDelta(kBigButtonSize);
   style::StyleButton(startButton, style::ButtonRole::Primary, "Play");
   c.startButton = startButton->GetComponent<engine::Button>();
-  GameObject* startScreen = c.startScreen;
-  c.startButton->onClick.AddListener([startScreen] { startScreen->SetActive(false); });
+  OnClick(c.startButton, c.startScreen, [](GameObject& screen) { screen.SetActive(false); });
 
   c.dashboard = Panel(canvas, "Dashboard", false);
   style::Backdrop(c.dashboard, {800, -450}, {220, 80});
@@ -324,31 +321,29 @@ LevelCanvas MakeLevelCanvas() {
   c.pauseBtn->SetActive(false);
   auto* pause = c.pauseBtn->AddComponent<PauseButton>();
   pause->DriveThings = {engine::Ref<GameObject>(c.controls)};
-  PauseButton* rawPause = pause;
-  GameObject* pausePanel = c.pausePanel;
-  GameObject* pauseBtn = c.pauseBtn;
-  c.pauseBtn->GetComponent<engine::Button>()->onClick.AddListener([rawPause, pausePanel, pauseBtn] {
-    rawPause->Pause();
-    pausePanel->SetActive(true);
-    pauseBtn->SetActive(false);
+  engine::Ref<GameObject> pausePanel = c.pausePanel;
+  OnClick(c.pauseBtn->GetComponent<engine::Button>(), pause, [pausePanel](PauseButton& p) {
+    p.Pause();
+    if (pausePanel) pausePanel->SetActive(true);
+    p.gameObject()->SetActive(false);
   });
-  GameObject* resume = AddButton(c.pausePanel, "Resume", {0, 0}, [rawPause, pausePanel, pauseBtn] {
+  GameObject* resume = AddButton(c.pausePanel, "Resume", {0, 0}, pause, [pausePanel](PauseButton& p) {
     // The resume wait is the pause button's own routine: its object must be on to run it.
-    pauseBtn->SetActive(true);
-    pausePanel->SetActive(false);
-    rawPause->UnPause();
+    p.gameObject()->SetActive(true);
+    if (pausePanel) pausePanel->SetActive(false);
+    p.UnPause();
   });
   style::StyleButton(resume, style::ButtonRole::Primary, "Play");
 
   GameObject* restartInPause = AddButton(c.pausePanel, "Restart", {0, -120}, nullptr);
   style::StyleButton(restartInPause, style::ButtonRole::Normal, "Restart");
   auto* restartScene = restartInPause->AddComponent<RestartButton>();
-  restartScene->GetComponent<engine::Button>()->onClick.AddListener([restartScene] { restartScene->RestartScene(); });
+  OnClick(restartScene->GetComponent<engine::Button>(), restartScene, [](RestartButton& r) { r.RestartScene(); });
   GameObject* reset = AddButton(c.controls, "ResetCar", {-850, -450}, nullptr);
   auto* resetCar = reset->AddComponent<ResetCarButton>();
   resetCar->buttonView = reset->GetComponent<engine::Image>();
   resetCar->buttonActive = reset->GetComponent<engine::Image>();
-  reset->GetComponent<engine::Button>()->onClick.AddListener([resetCar] { resetCar->ResetCar(); });
+  OnClick(reset->GetComponent<engine::Button>(), resetCar, [](ResetCarButton& r) { r.ResetCar(); });
 
   c.endPanel = Panel(canvas, "EndPanel", true);
   auto* anim = c.endPanel->AddComponent<engine::Animator>();
@@ -391,15 +386,12 @@ LevelCanvas MakeLevelCanvas() {
   c.rateUs->AddComponent<RateUsLevelEndCheck>();
   style::Backdrop(c.rateUs, {0, -50}, {800, 300});
   AddLabel(c.rateUs, "Question", {0, 0}, "do you like the game?");
-  GameObject* rateUs = c.rateUs;
-  AddButton(c.rateUs, "Later", {0, -120}, [rateUs] { rateUs->SetActive(false); });
+  AddButton(c.rateUs, "Later", {0, -120}, c.rateUs, [](GameObject& later) { later.SetActive(false); });
 
   c.levelSelect = Panel(canvas, "LevelSelect", false);
   BuildLevelSelect(c.levelSelect);
-  GameObject* selector = c.levelSelect;
-  AddButton(c.startScreen, "Levels", {-600, -300}, [selector] { selector->SetActive(true); });
-  levelSelect* sel = c.levelSelect->GetComponent<levelSelect>();
-  c.nextTest->onClick.AddListener([sel] { sel->PlayNext(); });
+  AddButton(c.startScreen, "Levels", {-600, -300}, c.levelSelect, [](GameObject& selector) { selector.SetActive(true); });
+  OnClick(c.nextTest, c.levelSelect->GetComponent<levelSelect>(), [](levelSelect& selector) { selector.PlayNext(); });
   return c;
 }
 

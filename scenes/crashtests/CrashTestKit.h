@@ -97,6 +97,23 @@ engine::GameObject* LevelCanvasRoot();
 
 engine::GameObject* AddButton(engine::GameObject* parent, const std::string& name, engine::Vector2 at,
                               std::function<void()> onClick);
+
+// Binds a click to `target`: the handler goes when the target does and reaches it through a Ref.
+template <class T, class F>
+void OnClick(engine::Button* button, T* target, F act) {
+  engine::Ref<T> ref(target);
+  button->onClick.AddListener(target, [ref, act] {
+    if (T* t = ref.get()) act(*t);
+  });
+}
+// A button under `parent` whose click acts on `target` as OnClick binds it.
+template <class T, class F>
+engine::GameObject* AddButton(engine::GameObject* parent, const std::string& name, engine::Vector2 at, T* target,
+                              F act) {
+  engine::GameObject* g = AddButton(parent, name, at, nullptr);
+  OnClick(g->GetComponent<engine::Button>(), target, act);
+  return g;
+}
 engine::Text* AddLabel(engine::GameObject* parent, const std::string& name, engine::Vector2 at,
                        const std::string& text);
 

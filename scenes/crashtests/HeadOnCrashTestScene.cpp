@@ -1,9 +1,9 @@
 // Test 6: straight into a wall; the volume just before it takes the speed.
 #include "game/crashtests/new2/HeadOnWallPreImpactTrigger.h"
-#include "scenes/crashtests/CrashTestKit.h"
+#include "game/crashtests/ui/CrashTestLevelController.h"
 #include "scenes/crashtests/CrashTestScenes.h"
+#include "scenes/crashtests/LevelKit.h"
 #include "scenes/style/CanvasStyle.h"
-#include "scenes/crashtests/FamilyWiring.h"
 
 namespace scenes::crashtests {
 
@@ -12,21 +12,15 @@ constexpr float kWallZ = 190.f;
 }
 
 void BuildHeadOnCrashTest() {
-  Ground();
-  CarPhysicsController* car = Car(kCarModel, {0, 1.f, 0}, 0.f, true);
-  Cameras cams = MakeCameras(car);
-  LoaderAndContainer(car);
-  LevelCanvas ui = MakeLevelCanvas();
+  Level level = BuildLevel();
   TriggerBox("PreImpactTrigger", {0, 2, kWallZ - 5.f}, {14, 4, 1})->AddComponent<HeadOnWallPreImpactTrigger>();
   Block("Wall", {0, 3, kWallZ}, {20, 6, 4}, "wall");
-  engine::GameObject* instructions = engine::CreateUiObject("Instructions", ui.startScreen->transform());
+  engine::GameObject* instructions = engine::CreateUiObject("Instructions", level.ui.startScreen->transform());
   style::Backdrop(instructions, {0, 100}, {1000, 140});
   engine::Text* text = AddLabel(instructions, "Text", {0, 100}, "drive straight into the wall as fast as you can");
   engine::RectOf(text->gameObject())->SetSizeDelta({960, style::LineBoxHeight(style::TextRole::Body, 2)});
   instructions->SetActive(false);
-  auto* c = engine::GameObject::Create("GameController")->AddComponent<HeadOnWallCrashTestGameController>();
-  WireFamily(c, ui, cams);
-  c->InstructionsPanel = instructions;
+  Wire(Controller<HeadOnWallCrashTestGameController>(), level)->InstructionsPanel = instructions;
 }
 
 }  // namespace scenes::crashtests

@@ -1,8 +1,9 @@
 // Test 4: a run-up, a steep ramp, the impact volume past the landing and a wall at the finish.
+#include "engine/media/Camera.h"
 #include "game/crashtests/new1/ImpactTrigger.h"
-#include "scenes/crashtests/CrashTestKit.h"
+#include "game/crashtests/ui/CrashTestLevelController.h"
 #include "scenes/crashtests/CrashTestScenes.h"
-#include "scenes/crashtests/FamilyWiring.h"
+#include "scenes/crashtests/LevelKit.h"
 
 namespace scenes::crashtests {
 
@@ -12,20 +13,13 @@ constexpr float kImpactZ = 240.f;
 }  // namespace
 
 void BuildRampCrashTest() {
-  Ground();
-  CarPhysicsController* car = Car(kCarModel, {0, 1.f, 0}, 0.f, true);
-  Cameras cams = MakeCameras(car);
-  LoaderAndContainer(car);
-  LevelCanvas ui = MakeLevelCanvas();
-
+  Level level = BuildLevel();
   auto* range = TriggerBox("RampCamTrigger", {0, 2, kRampZ - 5.f}, {14, 4, 1})->AddComponent<rampTrigger>();
-  range->cam = cams.carCamera->GetComponent<engine::Camera>();
+  range->cam = level.cams.carCamera->GetComponent<engine::Camera>();
   Ramp("Ramp", kRampZ, 30.f, 6.f);
   TriggerBox("ImpactTrigger", {0, 4, kImpactZ}, {30, 8, 1})->AddComponent<ImpactTrigger>();
   Block("FinishWall", {0, 4, kImpactZ + 40.f}, {30, 8, 4}, "wall");
-
-  auto* c = engine::GameObject::Create("GameController")->AddComponent<RampCrashTestGameController>();
-  WireFamily(c, ui, cams);
+  Wire(Controller<RampCrashTestGameController>(), level);
 }
 
 }  // namespace scenes::crashtests

@@ -40,4 +40,9 @@ engine::GameObject* BuildAdvertObject() {
   return go;
 }
 
+void AddServiceObjects() {
+  if (!Analytics::Instance) BuildAnalyticsObject()->SetActive(true);
+  if (!AdsManager::Instance) BuildAdvertObject()->SetActive(true);
+}
+
 }  // namespace scenes::services

@@ -11,5 +11,8 @@ namespace scenes::services {
 engine::GameObject* BuildAnalyticsObject();
 // The advert facade with the build's SDK key and unit ids, and the mediation backend behind it.
 engine::GameObject* BuildAdvertObject();
+// Both objects switched on and kept for the whole run, for a run that starts past the boot scene; adds
+// nothing where they exist.
+void AddServiceObjects();
 
 }  // namespace scenes::services

@@ -19,44 +19,18 @@ void glassWallGameController::OnDestroy() {
   if (Instance.get() == this) Instance = nullptr;
 }
 
-CarPhysicsController* glassWallGameController::HeldCar() const {
-  CarContainer* c = carContainer ? carContainer.get() : CarContainer::Instance.get();
-  if (!c || !c->currCar) return nullptr;
-  return c->currCar->GetComponent<CarPhysicsController>();
-}
-
 void glassWallGameController::Start() {
   SendAnalytics("GlassWallsCrashTest started");
   wallsCrashed = 0;
   if (engine::Time::timeScale() != 1.f) engine::Time::SetTimeScale(1.f);
-  ResetStars(EndStars, emptyStar);
-  ResetStars(Stars, emptyStar);
   int best = Whole(ReadBestFloat("JumpSpeed"));
-  FillStars(Stars, StarsFor(static_cast<float>(best), 50), fullStar);
-  if (startRecord) startRecord->SetText(std::to_string(best) + "/150 km/h");
+  ShowBest(StarsFor(static_cast<float>(best), 50), std::to_string(best) + "/150 km/h");
 }
 
-void glassWallGameController::BeginCountDown() {
-  SetActive(dashboard, true);
-  SetActive(controls, true);
-  if (CarPhysicsController* car = HeldCar()) SetKinematic(car->gameObject(), true);
-  StartCoroutine(AfterCountdown());
-}
-
-engine::Routine glassWallGameController::AfterCountdown() {
-  co_await engine::WaitForSeconds{0.3f};
-  if (engine::CarCamera* cam = FindCarCamera()) cam->ChangeCamera(engine::CarCamera::CameraMode::TPS);
-  co_await engine::WaitForSeconds{3.f};
-  if (CarPhysicsController* car = HeldCar()) SetKinematic(car->gameObject(), false);
-  SetActive(pauseBtn, true);
-  SetActive(rangeSlider, true);
-}
+void glassWallGameController::BeginCountDown() { CrashTestLevel::BeginCountDown(); }
 
 void glassWallGameController::Jump() {
-  SetActive(controls, false);
-  SetActive(dashboard, false);
-  SetActive(rangeSlider, false);
-  SetActive(pauseBtn, false);
+  Enter(CrashTestPhase::Impact);
   SetActive(MissionBack, false);
   CarPhysicsController* car = HeldCar();
   jumpSpeed = car ? car->speed : 0.f;
@@ -65,32 +39,23 @@ void glassWallGameController::Jump() {
 
 void glassWallGameController::ShowRoundStat() {
   SendAnalytics("GlassWallsCrashTest FINISHED");
-  StartCoroutine(DelayedAd());
+  ShowRateUsLater(*this);
   int a = Whole(jumpSpeed);
   if (GameEndPanel* panel = GameEndPanel::Current()) {
     panel->SetStars(StarsFor(static_cast<float>(a), 50));
     panel->PrintCurrentAndBestResult(a, Whole(ReadBestFloat("JumpSpeed")), 150, "km/h");
   }
-  FakeStats stats = DrawFakeStats(jumpSpeed);
-  Append(CrashSpeedString.get(), std::to_string(a) + "km/h");
-  Append(CarDeformString.get(), GeneralFloat(stats.deformation) + "%");
-  Append(ChanceToSurviveString.get(), GeneralFloat(stats.survival) + "%");
-  ShowEndPanel(roundEndPanel.get());
-  CountFinishedLevel();
-}
-
-engine::Routine glassWallGameController::DelayedAd() {
-  co_await engine::WaitForSeconds{1.f};
-  SetActive(rateUsPanel, true);
+  ShowFigures(RoughFigures(jumpSpeed));
+  Enter(CrashTestPhase::EndPanel);
 }
 
 void glassWallGameController::WallCrash() {
   if (FracturesClear::Instance) FracturesClear::Instance->ClearFractures();
 }
 
-void glassWallGameController::Restart() { LoadLevel(std::nullopt); }
-void glassWallGameController::Quit2Garage() { LoadLevel("garage 1"); }
-void glassWallGameController::Quit2Menu() { LoadLevel("garage"); }
+void glassWallGameController::Restart() { Leave(std::nullopt); }
+void glassWallGameController::Quit2Garage() { Leave(kGarageScene); }
+void glassWallGameController::Quit2Menu() { Leave(kMenuScene); }
 
 void trampolinetrigger::OnTriggerEnter(engine::Collider*) {
   if (fired_) return;
@@ -105,6 +70,8 @@ void trampolinetrigger::OnTriggerEnter(engine::Collider*) {
   if (CamFol) CamFol->gameObject()->SetActive(true);
   if (CamSlide::Instance) CamSlide::Instance->StartSlide(target);
   engine::Time::SetTimeScale(0.4f);
+  CrashTestLevel::EnterCurrent(CrashTestPhase::SlowMotion);
+  CrashTestLevel::EnterCurrent(CrashTestPhase::CameraSlide);
   StartCoroutine(EndRoutine());
 }
 

@@ -11,39 +11,34 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "game/crashtests/level/CrashTestLevel.h"
+#include "game/crashtests/level/LevelButtons.h"
+#include "game/crashtests/level/LevelEndScreens.h"
 #include "game/crashtests/ui/CameraSlides.h"
 #include "game/crashtests/ui/CarContainer.h"
 
-class glassWallGameController : public engine::Component {
+class glassWallGameController : public CrashTestLevel, public LevelEndScreens, public LevelButtons {
  public:
-  engine::Ref<CarContainer> carContainer;
   static inline engine::Ref<glassWallGameController> Instance;
   int wallsCrashed = 0;
-  std::shared_ptr<const engine::Sprite> emptyStar, fullStar;
-  std::vector<engine::Ref<engine::Image>> Stars, EndStars;
-  engine::Ref<engine::GameObject> dashboard, controls, pauseBtn, rangeSlider, MissionBack;
-  engine::Ref<engine::GameObject> roundEndPanel, rateUsPanel;
-  engine::Ref<engine::Text> roundEndText, Itog, Mission, CurrResult, startRecord;
+  engine::Ref<engine::GameObject> MissionBack;
+  engine::Ref<engine::Text> roundEndText, Itog, Mission, CurrResult;
   float jumpSpeed = 0.f;
-  engine::Ref<engine::Text> CrashSpeedString, CarDeformString, ChanceToSurviveString;
 
   void BeginCountDown();
   void Jump();
   void ShowRoundStat();
   void WallCrash();
-  void Restart();
-  void Quit2Garage();
-  void Quit2Menu();
-  CarPhysicsController* HeldCar() const;
+  void StartPressed() override { BeginCountDown(); }
+  void Restart() override;
+  void Quit2Garage() override;
+  void Quit2Menu() override;
 
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
   std::string_view TypeName() const override { return "glassWallGameController"; }
 
- private:
-  engine::Routine AfterCountdown();
-  engine::Routine DelayedAd();
 };
 
 class trampolinetrigger : public engine::Component {

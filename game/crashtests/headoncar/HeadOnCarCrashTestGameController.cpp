@@ -50,14 +50,8 @@ void HeadOnCarCrashTestGameController::OnDestroy() {
   if (Instance.get() == this) Instance = nullptr;
 }
 
-CarPhysicsController* HeadOnCarCrashTestGameController::PlayerCar() const {
-  CarContainer* c = carContainer ? carContainer.get() : CarContainer::Instance.get();
-  if (!c || !c->currCar) return nullptr;
-  return c->currCar->GetComponent<CarPhysicsController>();
-}
-
 float HeadOnCarCrashTestGameController::DistanceToBot() const {
-  CarPhysicsController* car = PlayerCar();
+  CarPhysicsController* car = HeldCar();
   if (!car || !BotCarContainer::Instance || !BotCarContainer::Instance->currCar) {
     return std::numeric_limits<float>::infinity();
   }
@@ -65,38 +59,25 @@ float HeadOnCarCrashTestGameController::DistanceToBot() const {
 }
 
 void HeadOnCarCrashTestGameController::Start() {
-  SetActive(control, false);
+  SetActive(controls, false);
   StartCoroutine(CinCam());
-  ResetStars(EndStars, emptyStar);
-  ResetStars(Stars, emptyStar);
   int best = Whole(ReadBestFloat("HeadOnCarCrashSpeed"));
-  FillStars(Stars, StarsFor(static_cast<float>(best), 50), fullStar);
-  if (bestResult) bestResult->SetText(std::to_string(best) + "/150 km/h");
+  ShowBest(StarsFor(static_cast<float>(best), 50), std::to_string(best) + "/150 km/h");
 }
 
 engine::Routine HeadOnCarCrashTestGameController::CinCam() {
   co_await engine::WaitForSeconds{0.1f};
   if (engine::CarCamera* cam = FindCarCamera()) cam->ChangeCamera(engine::CarCamera::CameraMode::CINEMATIC);
-  if (CarPhysicsController* car = PlayerCar()) engine::CarCustomizer::LoadStats(car);
+  if (CarPhysicsController* car = HeldCar()) engine::CarCustomizer::LoadStats(car);
 }
 
 void HeadOnCarCrashTestGameController::GameStart() {
-  SetActive(dashboard, true);
-  SetActive(control, true);
-  if (CarPhysicsController* car = PlayerCar()) SetKinematic(car->gameObject(), true);
-  StartCoroutine(Countdown());
-}
-
-engine::Routine HeadOnCarCrashTestGameController::Countdown() {
-  co_await engine::WaitForSeconds{0.3f};
-  if (engine::CarCamera* cam = FindCarCamera()) cam->ChangeCamera(engine::CarCamera::CameraMode::TPS);
-  co_await engine::WaitForSeconds{3.f};
-  if (CarPhysicsController* car = PlayerCar()) SetKinematic(car->gameObject(), false);
-  SetActive(pauseBtn, true);
-  SetActive(distanceSlider, true);
-  if (BotCarContainer::Instance) {
-    if (auto* ai = BotCarContainer::Instance->Driver()) ai->SetEnabled(true);
-  }
+  // The oncoming car drives once the player's car is released.
+  BeginCountDown([] {
+    if (BotCarContainer::Instance) {
+      if (auto* ai = BotCarContainer::Instance->Driver()) ai->SetEnabled(true);
+    }
+  });
 }
 
 void HeadOnCarCrashTestGameController::FixedUpdate() {
@@ -112,11 +93,8 @@ void HeadOnCarCrashTestGameController::Update() {
 }
 
 void HeadOnCarCrashTestGameController::PreCrash() {
-  SetActive(dashboard, false);
-  SetActive(control, false);
-  SetActive(pauseBtn, false);
-  SetActive(distanceSlider, false);
-  CarPhysicsController* car = PlayerCar();
+  Enter(CrashTestPhase::Impact);
+  CarPhysicsController* car = HeldCar();
   crashSpeed_ = car ? car->speed : 0.f;
   if (engine::CarCamera* cam = FindCarCamera()) cam->gameObject()->SetActive(false);
   SetActive(endCam, true);
@@ -129,6 +107,7 @@ void HeadOnCarCrashTestGameController::PreCrash() {
     if (auto* follow = endCam->GetComponent<CameraFollow>()) follow->target = car->transform();
   }
   engine::Time::SetTimeScale(0.1f);
+  Enter(CrashTestPhase::SlowMotion);
   StartCoroutine(DelayedGameEnd());
 }
 
@@ -139,7 +118,7 @@ engine::Routine HeadOnCarCrashTestGameController::DelayedGameEnd() {
 
 void HeadOnCarCrashTestGameController::ShowRoundStat() {
   engine::Time::SetTimeScale(1.f);
-  CarPhysicsController* car = PlayerCar();
+  CarPhysicsController* car = HeldCar();
   if (endCam && car) {
     if (auto* slide = endCam->GetComponent<CameraSlide>()) slide->StartSlide(car->transform());
   }
@@ -148,7 +127,7 @@ void HeadOnCarCrashTestGameController::ShowRoundStat() {
     if (auto* ai = BotCarContainer::Instance->Driver()) ai->SetEnabled(false);
   }
   SendAnalytics("HeadOnCarCrashTest FINISHED");
-  StartCoroutine(DelayedAd());
+  ShowRateUsLater(*this, true);
   int c = Whole(crashSpeed_);
   int stars = StarsFor(static_cast<float>(c), 50);
   StoreBestIfGreater("HeadOnCarCrashSpeed", crashSpeed_);
@@ -156,23 +135,10 @@ void HeadOnCarCrashTestGameController::ShowRoundStat() {
     panel->SetStars(stars);
     panel->PrintCurrentAndBestResult(c, Whole(ReadBestFloat("HeadOnCarCrashSpeed")), 150, "km/h");
   }
-  FakeStats s = DrawFakeStats(crashSpeed_);
-  Append(CrashSpeedString.get(), std::to_string(c) + "km/h");
-  Append(CarDeformString.get(), GeneralFloat(s.deformation) + "%");
-  Append(ChanceToSurviveString.get(), GeneralFloat(s.survival) + "%");
-  ShowEndPanel(roundEndPanel.get());
-  CountFinishedLevel();
+  ShowFigures(RoughFigures(crashSpeed_));
+  Enter(CrashTestPhase::EndPanel);
 }
 
-engine::Routine HeadOnCarCrashTestGameController::DelayedAd() {
-  co_await engine::WaitForSecondsRealtime{1.f};
-  SetActive(rateUsPanel, true);
-}
-
-void HeadOnCarCrashTestGameController::Leave(std::optional<std::string> scene) {
-  SetActive(CarCanvas, false);
-  LoadLevel(std::move(scene));
-}
-void HeadOnCarCrashTestGameController::Restart() { Leave(std::nullopt); }
-void HeadOnCarCrashTestGameController::Back2Garage() { Leave("garage 1"); }
-void HeadOnCarCrashTestGameController::Quit2Menu() { Leave("garage"); }
+void HeadOnCarCrashTestGameController::Restart() { Leave(std::nullopt, CarCanvas.get()); }
+void HeadOnCarCrashTestGameController::Back2Garage() { Leave(kGarageScene, CarCanvas.get()); }
+void HeadOnCarCrashTestGameController::Quit2Menu() { Leave(kMenuScene, CarCanvas.get()); }

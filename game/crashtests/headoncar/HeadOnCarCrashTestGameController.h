@@ -12,6 +12,9 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/vehicle/CarAIController.h"
+#include "game/crashtests/level/CrashTestLevel.h"
+#include "game/crashtests/level/LevelButtons.h"
+#include "game/crashtests/level/LevelEndScreens.h"
 #include "game/crashtests/ui/CarContainer.h"
 
 class BotCarContainer : public engine::Component {
@@ -28,17 +31,15 @@ class BotCarContainer : public engine::Component {
   std::string_view TypeName() const override { return "BotCarContainer"; }
 };
 
-class HeadOnCarCrashTestGameController : public engine::Component {
+// The HUD groups and end panel come from the shared level parts: `controls`, `rangeSlider` and
+// `startRecord` are this test's control, distance slider and best-result label.
+class HeadOnCarCrashTestGameController : public CrashTestLevel, public LevelEndScreens, public LevelButtons {
  public:
-  engine::Ref<CarContainer> carContainer;
   static inline engine::Ref<HeadOnCarCrashTestGameController> Instance;
-  engine::Ref<engine::GameObject> dashboard, control, CarCamera, GameEndCam, pauseBtn, roundEndPanel;
-  engine::Ref<engine::GameObject> SlowMoButton, rateUsPanel;
-  engine::Ref<engine::Text> CrashSpeedString, CarDeformString, ChanceToSurviveString;
-  engine::Ref<engine::Text> CurrResult, Itog, roundEndText, bestResult;
-  engine::Ref<engine::GameObject> distanceSlider, CarCanvas;
-  std::shared_ptr<const engine::Sprite> emptyStar, fullStar;
-  std::vector<engine::Ref<engine::Image>> Stars, EndStars;
+  engine::Ref<engine::GameObject> CarCamera, GameEndCam;
+  engine::Ref<engine::GameObject> SlowMoButton;
+  engine::Ref<engine::Text> CurrResult, Itog, roundEndText;
+  engine::Ref<engine::GameObject> CarCanvas;
   engine::Ref<engine::GameObject> endCam;
 
   float crashSpeed() const { return crashSpeed_; }
@@ -47,9 +48,11 @@ class HeadOnCarCrashTestGameController : public engine::Component {
   void GameStart();
   void PreCrash();
   void ShowRoundStat();
-  void Restart();
+  void StartPressed() override { GameStart(); }
+  void Restart() override;
   void Back2Garage();
-  void Quit2Menu();
+  void Quit2Garage() override { Back2Garage(); }
+  void Quit2Menu() override;
 
   void Awake() override;
   void Start() override;
@@ -59,13 +62,9 @@ class HeadOnCarCrashTestGameController : public engine::Component {
   std::string_view TypeName() const override { return "HeadOnCarCrashTestGameController"; }
 
  private:
-  CarPhysicsController* PlayerCar() const;
   float DistanceToBot() const;
   engine::Routine CinCam();
-  engine::Routine Countdown();
   engine::Routine DelayedGameEnd();
-  engine::Routine DelayedAd();
-  void Leave(std::optional<std::string> scene);
   bool preCrashCalled_ = false;
   float crashSpeed_ = 0.f;
 };

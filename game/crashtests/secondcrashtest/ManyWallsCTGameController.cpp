@@ -24,7 +24,7 @@ void crashtests::SlideArrivalHooks::ManyWallsShowRoundStat() {
 void ManyWallsCTGameController::Awake() {
   engine::Time::SetTimeScale(1.f);
   Instance = this;
-  SetActive(control, false);
+  SetActive(controls, false);
   std::string name = engine::PlayerPrefs::GetString("carName", "");
   for (auto& c : cars) {
     if (!c || c->name() != name) continue;
@@ -44,14 +44,11 @@ void ManyWallsCTGameController::OnDestroy() {
 void ManyWallsCTGameController::Start() {
   SendAnalytics("ManyWallsCrashTest started");
   StartCoroutine(Intro());
-  ResetStars(EndStars, emptyStar);
-  ResetStars(Stars, emptyStar);
   int best = ReadBestInt("WallsCrashed");
   int divisor = TotalWallsCount / 3;
   int n = divisor == 0 ? 0 : best / divisor;
   n = std::clamp(n, 0, static_cast<int>(Stars.size()));
-  FillStars(Stars, n, fullStar);
-  if (bestResult) bestResult->SetText(std::to_string(best) + " /" + std::to_string(TotalWallsCount) + " walls");
+  ShowBest(n, std::to_string(best) + " /" + std::to_string(TotalWallsCount) + " walls");
 }
 
 engine::Routine ManyWallsCTGameController::Intro() {
@@ -62,10 +59,10 @@ engine::Routine ManyWallsCTGameController::Intro() {
 
 void ManyWallsCTGameController::GameStart() { StartCoroutine(Countdown()); }
 
+// Unlike the others, this test shows its HUD and freezes the car only after the first 0.3 s.
 engine::Routine ManyWallsCTGameController::Countdown() {
   co_await engine::WaitForSeconds{0.3f};
-  SetActive(dashboard, true);
-  SetActive(control, true);
+  Enter(CrashTestPhase::CountDown);
   if (car) SetKinematic(car->gameObject(), true);
   if (car) {
     if (auto* cfg = car->GetComponent<engine::CarCameraConfig>()) cfg->SetCameraSettings();
@@ -73,18 +70,15 @@ engine::Routine ManyWallsCTGameController::Countdown() {
   if (engine::CarCamera* cam = FindCarCamera()) cam->ChangeCamera(engine::CarCamera::CameraMode::TPS);
   co_await engine::WaitForSeconds{3.f};
   if (car) SetKinematic(car->gameObject(), false);
-  SetActive(pauseBtn, true);
-  SetActive(distanceSlider, true);
+  Enter(CrashTestPhase::Drive);
 }
 
 void ManyWallsCTGameController::WallCollision() {
   if (engine::CarCamera* cam = FindCarCamera()) cam->TPSDistance = 15.f;
-  SetActive(distanceSlider, false);
   engine::Time::SetTimeScale(0.3f);
   triggered = true;
-  SetActive(dashboard, false);
-  SetActive(control, false);
-  SetActive(pauseBtn, false);
+  Enter(CrashTestPhase::Impact);
+  Enter(CrashTestPhase::SlowMotion);
   if (CarCamera) {
     if (auto* cam = CarCamera->GetComponent<engine::CarCamera>()) {
       cam->TPSDistance = 6.f;
@@ -116,6 +110,7 @@ engine::Routine ManyWallsCTGameController::DelayedEnd() {
   if (GameEndCam) {
     if (auto* slide = GameEndCam->GetComponent<CameraSlide>()) slide->StartSlide();
   }
+  Enter(CrashTestPhase::CameraSlide);
 }
 
 void ManyWallsCTGameController::ShowRoundStat() {
@@ -124,32 +119,19 @@ void ManyWallsCTGameController::ShowRoundStat() {
   if (statsShown) return;
   statsShown = true;
   SendAnalytics("ManyWallsCrashTest FINISHED");
-  StartCoroutine(DelayedAd());
+  ShowRateUsLater(*this);
   StoreBestIfGreater("WallsCrashed", CrashedWallsCount);
   if (GameEndPanel* panel = GameEndPanel::Current()) {
     panel->SetStars(StarsFor(static_cast<float>(CrashedWallsCount), 4));
     panel->PrintCurrentAndBestResult(CrashedWallsCount, ReadBestInt("WallsCrashed"), 13, "walls");
   }
-  FakeStats stats = DrawFakeStats(crashSpeed);
-  Append(CrashSpeedString.get(), WholeNumber(crashSpeed) + "km/h");
-  Append(CarDeformString.get(), GeneralFloat(stats.deformation) + "%");
-  Append(ChanceToSurviveString.get(), GeneralFloat(stats.survival) + "%");
-  ShowEndPanel(roundEndPanel.get());
-  CountFinishedLevel();
+  ShowFigures(RoughFigures(crashSpeed));
+  Enter(CrashTestPhase::EndPanel);
 }
 
-engine::Routine ManyWallsCTGameController::DelayedAd() {
-  co_await engine::WaitForSeconds{1.f};
-  SetActive(rateUsPanel, true);
-}
-
-void ManyWallsCTGameController::Leave(std::optional<std::string> scene) {
-  SetActive(CarCanvas, false);
-  LoadLevel(std::move(scene));
-}
-void ManyWallsCTGameController::Restart() { Leave(std::nullopt); }
-void ManyWallsCTGameController::Back2Garage() { Leave("garage 1"); }
-void ManyWallsCTGameController::Quit2Menu() { Leave("garage"); }
+void ManyWallsCTGameController::Restart() { Leave(std::nullopt, CarCanvas.get()); }
+void ManyWallsCTGameController::Back2Garage() { Leave(kGarageScene, CarCanvas.get()); }
+void ManyWallsCTGameController::Quit2Menu() { Leave(kMenuScene, CarCanvas.get()); }
 
 void preWalltrigger::OnTriggerEnter(engine::Collider*) {
   if (fired_) return;

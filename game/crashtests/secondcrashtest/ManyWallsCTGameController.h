@@ -12,36 +12,42 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "game/crashtests/level/CrashTestLevel.h"
+#include "game/crashtests/level/LevelButtons.h"
+#include "game/crashtests/level/LevelEndScreens.h"
 #include "game/vehicle/CarPhysicsController.h"
 
-class ManyWallsCTGameController : public engine::Component {
+// The HUD groups and end panel come from the shared level parts: `controls`, `rangeSlider` and
+// `startRecord` are this test's control, distance slider and best-result label.
+class ManyWallsCTGameController : public CrashTestLevel, public LevelEndScreens, public LevelButtons {
  public:
   static inline engine::Ref<ManyWallsCTGameController> Instance;
   engine::Ref<CarPhysicsController> car;
   bool triggered = false;
   bool gameEnd = false;
-  engine::Ref<engine::GameObject> dashboard, control, CarCamera, GameEndCam;
-  engine::Ref<engine::GameObject> pauseBtn, roundEndPanel, rateUsPanel, SlowMoButton;
+  engine::Ref<engine::GameObject> CarCamera, GameEndCam;
+  engine::Ref<engine::GameObject> SlowMoButton;
   std::vector<engine::Ref<engine::GameObject>> cars;
   engine::Ref<engine::Transform> lastWall;
   engine::Ref<engine::Text> CurrResult, Itog, roundEndText;
   int CrashedWallsCount = 0;
   int TotalWallsCount = 13;
-  engine::Ref<engine::Text> CrashSpeedString, CarDeformString, ChanceToSurviveString, bestResult;
   bool statsShown = false;
   engine::Ref<engine::Transform> FractureRoot;
-  engine::Ref<engine::GameObject> distanceSlider, CarCanvas;
-  std::shared_ptr<const engine::Sprite> emptyStar, fullStar;
-  std::vector<engine::Ref<engine::Image>> Stars, EndStars;
+  engine::Ref<engine::GameObject> CarCanvas;
   float crashSpeed = 0.f;
 
   void GameStart();
   void GameEnd();
   void WallCollision();
   void ShowRoundStat();
-  void Restart();
+  void StartPressed() override { GameStart(); }
+  void Restart() override;
   void Back2Garage();
-  void Quit2Menu();
+  void Quit2Garage() override { Back2Garage(); }
+  void Quit2Menu() override;
+  // This test holds its own car (the one of the stored model among `cars`, or the one set in the scene).
+  CarPhysicsController* HeldCar() const override { return car.get(); }
 
   void Awake() override;
   void Start() override;
@@ -53,8 +59,7 @@ class ManyWallsCTGameController : public engine::Component {
   engine::Routine Intro();
   engine::Routine Countdown();
   engine::Routine DelayedEnd();
-  engine::Routine DelayedAd();
-  void Leave(std::optional<std::string> scene);
+
 };
 
 class preWalltrigger : public engine::Component {

@@ -84,12 +84,6 @@ void SideImpact2CarsGameController::Awake() {
   CrashTestLevelController::Awake();
 }
 
-CarPhysicsController* CrashTestLevelController::PlayerCar() const {
-  CarContainer* c = carContainer ? carContainer.get() : CarContainer::Instance.get();
-  if (!c || !c->currCar) return nullptr;
-  return c->currCar->GetComponent<CarPhysicsController>();
-}
-
 void CrashTestLevelController::Start() {
   SendAnalytics(std::string(setup_.analyticsName) + " started");
   SetUpCar();
@@ -102,14 +96,12 @@ void CrashTestLevelController::Start() {
 }
 
 void CrashTestLevelController::SetUpCar() {
-  CarPhysicsController* car = PlayerCar();
+  CarPhysicsController* car = HeldCar();
   if (!car) return;
   car->gameObject()->AddComponent<ejectManeken>()->CamFol = cameraFollow;
 }
 
 void CrashTestLevelController::ShowBestStars() {
-  ResetStars(EndStars, emptyStar);
-  ResetStars(Stars, emptyStar);
   int best = Whole(ReadBestFloat(setup_.bestKey));
   int n = StarsFor(static_cast<float>(best), 70);
   if (setup_.lateBestStars) {
@@ -118,8 +110,7 @@ void CrashTestLevelController::ShowBestStars() {
   } else {
     Debug::Log(std::to_string(best / 70));
   }
-  FillStars(Stars, n, fullStar);
-  if (startRecord) startRecord->SetText(std::to_string(best) + "/210 km/h");
+  ShowBest(n, std::to_string(best) + "/210 km/h");
 }
 
 engine::Routine CrashTestLevelController::LateBestStars() {
@@ -129,30 +120,14 @@ engine::Routine CrashTestLevelController::LateBestStars() {
   SetActive(InstructionsPanel, true);
 }
 
-void CrashTestLevelController::BeginCountDown() {
-  SetActive(dashboard, true);
-  SetActive(controls, true);
-  if (CarPhysicsController* car = PlayerCar()) SetKinematic(car->gameObject(), true);
-  StartCoroutine(AfterCountdown());
-}
-
-engine::Routine CrashTestLevelController::AfterCountdown() {
-  co_await engine::WaitForSeconds{0.3f};
-  if (engine::CarCamera* cam = FindCarCamera()) cam->ChangeCamera(engine::CarCamera::CameraMode::TPS);
-  co_await engine::WaitForSeconds{3.f};
-  if (CarPhysicsController* car = PlayerCar()) SetKinematic(car->gameObject(), false);
-  SetActive(pauseBtn, true);
-  SetActive(rangeSlider, true);
-}
+void CrashTestLevelController::BeginCountDown() { CrashTestLevel::BeginCountDown(); }
 
 void CrashTestLevelController::Impact() {
   if (setup_.slowMotionAtImpact) engine::Time::SetTimeScale(0.4f);
-  SetActive(controls, false);
-  SetActive(dashboard, false);
-  SetActive(rangeSlider, false);
-  SetActive(pauseBtn, false);
+  Enter(CrashTestPhase::Impact);
   SetActive(MissionBack, false);
-  CarPhysicsController* car = PlayerCar();
+  if (setup_.slowMotionAtImpact) Enter(CrashTestPhase::SlowMotion);
+  CarPhysicsController* car = HeldCar();
   if (!car) return;
   jumpSpeed = car->speed;
   StoreBestIfGreater(setup_.bestKey, jumpSpeed);
@@ -166,34 +141,25 @@ void CrashTestLevelController::Impact() {
       }
     }
     if (CamSlide::Instance) CamSlide::Instance->StartSlide(car->transform());
+    Enter(CrashTestPhase::CameraSlide);
   }
 }
 
 void CrashTestLevelController::ShowRoundStat() {
   SendAnalytics(std::string(setup_.analyticsName) + " FINISHED");
-  StartCoroutine(DelayedAd());
+  ShowRateUsLater(*this);
   int c = Whole(jumpSpeed);
   if (GameEndPanel* panel = GameEndPanel::Current()) {
     panel->SetStars(StarsFor(static_cast<float>(c), 70));
-    panel->PrintCurrentAndBestResult(c, Whole(ReadBestFloat(setup_.bestKey)), 210,
-                                                      "km/h");
+    panel->PrintCurrentAndBestResult(c, Whole(ReadBestFloat(setup_.bestKey)), 210, "km/h");
   }
-  FakeStats stats = DrawFakeStats(jumpSpeed);
-  Append(CrashSpeedString.get(), std::to_string(c) + "km/h");
-  Append(CarDeformString.get(), GeneralFloat(stats.deformation) + "%");
-  Append(ChanceToSurviveString.get(), GeneralFloat(stats.survival) + "%");
-  ShowEndPanel(roundEndPanel.get());
-  CountFinishedLevel();
+  ShowFigures(RoughFigures(jumpSpeed));
+  Enter(CrashTestPhase::EndPanel);
 }
 
-engine::Routine CrashTestLevelController::DelayedAd() {
-  co_await engine::WaitForSeconds{1.f};
-  SetActive(rateUsPanel, true);
-}
-
-void CrashTestLevelController::Restart() { LoadLevel(std::nullopt); }
-void CrashTestLevelController::Quit2Garage() { LoadLevel("garage 1"); }
-void CrashTestLevelController::Quit2Menu() { LoadLevel("garage"); }
+void CrashTestLevelController::Restart() { Leave(std::nullopt); }
+void CrashTestLevelController::Quit2Garage() { Leave(kGarageScene); }
+void CrashTestLevelController::Quit2Menu() { Leave(kMenuScene); }
 
 void CrashTestLevelController::WallCrash() {
   if (FracturesClear::Instance) FracturesClear::Instance->ClearFractures();

@@ -15,6 +15,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "game/crashtests/level/CrashTestLevel.h"
+#include "game/crashtests/level/LevelButtons.h"
+#include "game/crashtests/level/LevelEndScreens.h"
 #include "game/crashtests/ui/CameraSlides.h"
 #include "game/crashtests/ui/CarContainer.h"
 
@@ -22,7 +25,7 @@ namespace engine {
 class CarCamera;
 }
 
-class CrashTestLevelController : public engine::Component {
+class CrashTestLevelController : public CrashTestLevel, public LevelEndScreens, public LevelButtons {
  public:
   struct Setup {
     const char* analyticsName;
@@ -32,19 +35,10 @@ class CrashTestLevelController : public engine::Component {
     bool lateBestStars = false;       // the head-on wall test
   };
 
-  engine::Ref<CarContainer> carContainer;
   engine::Ref<CameraFollow> cameraFollow;
-  std::shared_ptr<const engine::Sprite> emptyStar, fullStar;
-  std::vector<engine::Ref<engine::Image>> Stars;
-  std::vector<engine::Ref<engine::Image>> EndStars;
-  engine::Ref<engine::GameObject> InstructionsPanel;
-  engine::Ref<engine::GameObject> dashboard, controls, pauseBtn, rangeSlider, MissionBack;
-  engine::Ref<engine::GameObject> rateUsPanel;
-  engine::Ref<engine::GameObject> roundEndPanel;
+  engine::Ref<engine::GameObject> InstructionsPanel, MissionBack;
   engine::Ref<engine::Text> roundEndText, Itog, Mission;
-  engine::Ref<engine::Text> startRecord;
   float jumpSpeed = 0.f;
-  engine::Ref<engine::Text> CrashSpeedString, CarDeformString, ChanceToSurviveString;
   engine::Ref<engine::Text> CurrResult;
   engine::Ref<CameraFollow> CamFol;
 
@@ -54,21 +48,17 @@ class CrashTestLevelController : public engine::Component {
   void BeginCountDown();
   void Impact();
   void ShowRoundStat();
-  void Restart();
-  void Quit2Garage();
-  void Quit2Menu();
+  void StartPressed() override { BeginCountDown(); }
+  void Restart() override;
+  void Quit2Garage() override;
+  void Quit2Menu() override;
   void WallCrash();
   void SetUpCar();
 
   void Awake() override;
   void Start() override;
 
- protected:
-  CarPhysicsController* PlayerCar() const;
-
  private:
-  engine::Routine AfterCountdown();
-  engine::Routine DelayedAd();
   engine::Routine LateBestStars();
   void ShowBestStars();
   Setup setup_;

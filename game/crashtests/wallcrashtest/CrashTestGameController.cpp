@@ -22,14 +22,6 @@ void crashtests::SlideArrivalHooks::WallTestImpactStats() {
   }
 }
 
-namespace {
-CarPhysicsController* HeldCar(const engine::Ref<CarContainer>& set) {
-  CarContainer* c = set ? set.get() : CarContainer::Instance.get();
-  if (!c || !c->currCar) return nullptr;
-  return c->currCar->GetComponent<CarPhysicsController>();
-}
-}  // namespace
-
 void CrashTestGameController::OnDestroy() {
   if (Instance.get() == this) Instance = nullptr;
 }
@@ -41,7 +33,7 @@ void CrashTestGameController::Start() {
 }
 
 void CrashTestGameController::SetUpCars() {
-  CarPhysicsController* car = HeldCar(carContainer);
+  CarPhysicsController* car = HeldCar();
   if (!car) return;
   auto* ib = car->gameObject()->AddComponent<impactBehaviour>();
   ib->CamFol = cameraFollow;
@@ -49,21 +41,7 @@ void CrashTestGameController::SetUpCars() {
   ib->GameController = this;
 }
 
-void CrashTestGameController::BeginCountDown() {
-  SetActive(dashboard, true);
-  SetActive(controls, true);
-  if (CarPhysicsController* car = HeldCar(carContainer)) SetKinematic(car->gameObject(), true);
-  StartCoroutine(AfterCountdown());
-}
-
-engine::Routine CrashTestGameController::AfterCountdown() {
-  co_await engine::WaitForSeconds{0.3f};
-  if (engine::CarCamera* cam = FindCarCamera()) cam->ChangeCamera(engine::CarCamera::CameraMode::TPS);
-  co_await engine::WaitForSeconds{3.f};
-  if (CarPhysicsController* car = HeldCar(carContainer)) SetKinematic(car->gameObject(), false);
-  SetActive(pauseBtn, true);
-  SetActive(rangeSlider, true);
-}
+void CrashTestGameController::BeginCountDown() { CrashTestLevel::BeginCountDown(); }
 
 void CrashTestGameController::ImpactStats(float dummyPosition) {
   if (statsDone_) return;
@@ -83,9 +61,9 @@ void CrashTestGameController::ImpactStats(float dummyPosition) {
   }
 }
 
-void CrashTestGameController::Restart() { LoadLevel(std::nullopt); }
-void CrashTestGameController::Quit2Garage() { LoadLevel("garage 1"); }
-void CrashTestGameController::Quit2Menu() { LoadLevel("garage"); }
+void CrashTestGameController::Restart() { Leave(std::nullopt); }
+void CrashTestGameController::Quit2Garage() { Leave(kGarageScene); }
+void CrashTestGameController::Quit2Menu() { Leave(kMenuScene); }
 
 void CrashTestUIController::Awake() {
   Instance = this;
@@ -93,31 +71,20 @@ void CrashTestUIController::Awake() {
 }
 
 void CrashTestUIController::Start() {
-  ResetStars(EndStars, emptyStar);
-  ResetStars(Stars, emptyStar);
   int best = ReadBestInt("CrashTestWallMaxSpeed");
   Debug::Log(std::to_string(best / 66));
-  FillStars(Stars, StarsFor(static_cast<float>(best), 66), fullStar);
-  if (startRecord) startRecord->SetText(std::to_string(best) + "/200 km/h");
+  ShowBest(StarsFor(static_cast<float>(best), 66), std::to_string(best) + "/200 km/h");
 }
 
 void CrashTestUIController::ShowRoundStat(float speed, float deformation, float, float survival) {
-  StartCoroutine(ShowDelayedAd());
+  ShowRateUsLater(*this);
   int r = Whole(speed);
   if (GameEndPanel* panel = GameEndPanel::Current()) {
     panel->SetStars(StarsFor(static_cast<float>(r), 70));
     panel->PrintCurrentAndBestResult(r, ReadBestInt("CrashTestWallMaxSpeed"), 200, "km/h");
   }
-  Append(CrashSpeedString.get(), std::to_string(r) + "km/h");
-  Append(CarDeformString.get(), std::to_string(Whole(deformation)) + "%");
-  Append(ChanceToSurviveString.get(), std::to_string(Whole(survival)) + "%");
-  ShowEndPanel(roundEndPanel.get());
-  CountFinishedLevel();
-}
-
-engine::Routine CrashTestUIController::ShowDelayedAd() {
-  co_await engine::WaitForSeconds{1.f};
-  SetActive(rateUsPanel, true);
+  ShowFigures({std::to_string(r), std::to_string(Whole(deformation)), std::to_string(Whole(survival))});
+  CrashTestLevel::EnterCurrent(CrashTestPhase::EndPanel);
 }
 
 void impactBehaviour::Start() {
@@ -151,10 +118,8 @@ void impactBehaviour::EjectDriver() {
   engine::Time::SetTimeScale(0.4f);
   CrashTestGameController* gc = GameController ? GameController.get() : CrashTestGameController::Instance.get();
   if (gc) {
-    SetActive(gc->controls, false);
-    SetActive(gc->dashboard, false);
-    SetActive(gc->rangeSlider, false);
-    SetActive(gc->pauseBtn, false);
+    gc->Enter(CrashTestPhase::Impact);
+    gc->Enter(CrashTestPhase::SlowMotion);
   }
   if (auto* seats = GetComponent<CarManeken>()) SetActive(seats->Maneken, false);
   auto* car = GetComponent<CarPhysicsController>();
@@ -176,4 +141,5 @@ void impactBehaviour::EjectDriver() {
     maneken::Release(ragdoll, engine::Vector3{f.x, f.y + 0.7f, f.z} * s * force_mult, {0.f, 0.f, 5.f});
   }
   if (CamSlide::Instance) CamSlide::Instance->StartSlide(focus);
+  if (gc) gc->Enter(CrashTestPhase::CameraSlide);
 }

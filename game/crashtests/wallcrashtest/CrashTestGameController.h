@@ -15,26 +15,28 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "game/crashtests/level/CrashTestLevel.h"
+#include "game/crashtests/level/LevelButtons.h"
+#include "game/crashtests/level/LevelEndScreens.h"
 #include "game/crashtests/ui/CameraSlides.h"
 #include "game/crashtests/ui/CarContainer.h"
 #include "game/vehicle/dummy/Character.h"
 
-class CrashTestGameController : public engine::Component {
+class CrashTestGameController : public CrashTestLevel, public LevelButtons {
  public:
-  engine::Ref<CarContainer> carContainer;
   static inline engine::Ref<CrashTestGameController> Instance;
   float speed = 0.f;
   float wallPos = 0.f;
-  engine::Ref<engine::GameObject> dashboard, controls, pauseBtn, rangeSlider;
   engine::Ref<engine::Transform> CamTransform;
   engine::Ref<CameraFollow> cameraFollow;
 
   void BeginCountDown();
   // Only the first call of a level counts.
   void ImpactStats(float dummyPosition);
-  void Restart();
-  void Quit2Garage();
-  void Quit2Menu();
+  void StartPressed() override { BeginCountDown(); }
+  void Restart() override;
+  void Quit2Garage() override;
+  void Quit2Menu() override;
 
   void Awake() override { Instance = this; }
   void Start() override;
@@ -43,19 +45,14 @@ class CrashTestGameController : public engine::Component {
 
  private:
   void SetUpCars();
-  engine::Routine AfterCountdown();
   float dist_ = 0.f;
   bool statsDone_ = false;
 };
 
-class CrashTestUIController : public engine::Component {
+class CrashTestUIController : public engine::Component, public LevelEndScreens {
  public:
   static inline engine::Ref<CrashTestUIController> Instance;
-  engine::Ref<engine::GameObject> roundEndPanel, rateUsPanel;
-  engine::Ref<engine::Text> roundEndText, Itog, startRecord;
-  engine::Ref<engine::Text> CrashSpeedString, CarDeformString, ChanceToSurviveString, CurrResult;
-  std::shared_ptr<const engine::Sprite> emptyStar, fullStar;
-  std::vector<engine::Ref<engine::Image>> Stars, EndStars;
+  engine::Ref<engine::Text> roundEndText, Itog, CurrResult;
 
   void ShowRoundStat(float speed, float deformation, float flightDistance, float survival);
 
@@ -63,8 +60,6 @@ class CrashTestUIController : public engine::Component {
   void Start() override;
   std::string_view TypeName() const override { return "CrashTestUIController"; }
 
- private:
-  engine::Routine ShowDelayedAd();
 };
 
 // Put on the player's car at start: the speed gate, the first wall contact and the dummy's throw.

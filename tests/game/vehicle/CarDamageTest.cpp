@@ -339,4 +339,43 @@ TEST_F(CarDamageTest, TheThrownDummyStopsAtAThinWallAt40MetresASecond) {
   EXPECT_LT(hips->position().z, 3.f) << "through the wall";
 }
 
+TEST_F(CarDamageTest, SwingingDoorsStayInsideTheirLimitsThroughRepeatedDents) {
+  GameObject* car = Car("Doors", {0, 2, 0});
+  Steps(10);
+  auto* dm = car->GetComponent<DisassembleManager>();
+  dm->SwayInstant();
+  auto* dent = car->GetComponent<VehicleDamageForRCC>();
+  std::vector<DisassemblePart*> hinged;
+  for (DisassemblePart* p : {dm->parts.rightDoor.get(), dm->parts.leftDoor.get(), dm->parts.leftBackDoor.get(),
+                             dm->parts.rightBackDoor.get(), dm->parts.frontHood.get(), dm->parts.backHood.get()}) {
+    if (p && p->useJoint) hinged.push_back(p);
+  }
+  ASSERT_EQ(hinged.size(), 6u);
+  // The swing from the rest pose about the hinge, read from the poses, whatever the joint itself says.
+  auto swing = [&](DisassemblePart* p) {
+    engine::Quaternion rel = engine::Quaternion::Inverse(car->transform()->rotation()) * p->transform()->rotation();
+    float deg = engine::Quaternion::Angle(p->origRotation, rel);
+    return deg;
+  };
+  float widest = 0.f;
+  for (int round = 0; round < 6; ++round) {
+    for (DisassemblePart* p : hinged) {
+      // Swing each part hard toward its open side.
+      Vector3 axis = car->transform()->TransformDirection(p->Axis);
+      float open = p->MaxLimit > 0.f ? 1.f : -1.f;
+      p->GetComponent<engine::Rigidbody>()->SetAngularVelocity(axis * (6.f * open));
+    }
+    Steps(15);
+    for (DisassemblePart* p : hinged) {
+      float limit = std::max(std::fabs(p->MinLimit), std::fabs(p->MaxLimit));
+      EXPECT_LE(swing(p), limit + 5.f) << p->gameObject()->name() << " in round " << round;
+      widest = std::max(widest, swing(p));
+    }
+    // A dent at the car's side refits the collider and with it the car's body.
+    dent->DamageByParameters({0.3f, 0, 0}, 50.f, {-0.9f, 0, 0});
+    Steps(1);
+  }
+  EXPECT_GT(widest, 40.f) << "the parts never swung open";
+}
+
 }  // namespace

@@ -1,0 +1,44 @@
+#pragma once
+// Runner options that script the advert and analytics stand-ins, so a person can play with adverts
+// that load late, fail or never come, videos that end in any report order, and analytics that never
+// becomes ready:
+//
+//   --ads-init SECONDS|never          the SDK reports initialised after SECONDS of real time, or never
+//   --ads-load KIND=OUTCOME[,...]     how the next loads of KIND (banner, interstitial, rewarded) end:
+//                                     loaded, never, or an error name (NoFill, NetworkError, ...);
+//                                     the last outcome repeats
+//   --ads-latency KIND=SECONDS        how long each load of KIND takes
+//   --ads-show ORDER[,...]            how the next rewarded videos end: reward-hidden, hidden,
+//                                     hidden-reward, display-failed; the last order repeats
+//   --ads-video SECONDS               how long a shown video plays
+//   --analytics STATUS                what the dependency check reports: available or a status name
+//                                     (UnavailableMissing, ...); anything but available keeps the
+//                                     start-up waiting
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/services/AdMediationSdk.h"
+#include "engine/services/AnalyticsSdk.h"
+
+namespace crashgame {
+
+struct ServiceOptions {
+  std::optional<float> adsInitDelay;  // below 0: never
+  std::vector<std::pair<engine::AdKind, std::vector<engine::AdLoadOutcome>>> loads;
+  std::vector<std::pair<engine::AdKind, float>> latencies;
+  std::vector<engine::AdShowOrder> shows;
+  std::optional<float> videoSeconds;
+  std::optional<engine::DependencyStatus> analytics;
+};
+
+extern const char* kServiceUsage;
+
+enum class OptionResult { NotMine, Parsed, Bad };
+// Parses the option at args[i] (moving i onto its value) when it is one of the above.
+OptionResult ParseServiceOption(const std::vector<std::string>& args, size_t& i, ServiceOptions* out, std::string* error);
+// Hands the options to the stand-ins; call on the runtime the run plays on.
+void ApplyServiceOptions(const ServiceOptions& options);
+
+}  // namespace crashgame

@@ -1,0 +1,37 @@
+#include "scenes/crashtests/LevelKit.h"
+
+namespace scenes::crashtests {
+
+Level BuildLevel() {
+  Level level;
+  Ground();
+  level.car = Car(kCarModel, {0, 1.f, 0}, 0.f, true);
+  level.cams = MakeCameras(level.car);
+  LoaderAndContainer(level.car);
+  level.ui = MakeLevelCanvas();
+  return level;
+}
+
+void WireHud(CrashTestLevel& c, const Level& level) {
+  const LevelCanvas& ui = level.ui;
+  c.dashboard = ui.dashboard;
+  c.controls = ui.controls;
+  c.pauseBtn = ui.pauseBtn;
+  c.rangeSlider = ui.rangeSlider;
+}
+
+void WireScreens(LevelEndScreens& c, const Level& level) {
+  const LevelCanvas& ui = level.ui;
+  c.roundEndPanel = ui.endPanel;
+  c.rateUsPanel = ui.rateUs;
+  c.startRecord = ui.startRecord;
+  c.CrashSpeedString = ui.crashSpeed;
+  c.CarDeformString = ui.deformation;
+  c.ChanceToSurviveString = ui.survival;
+  c.emptyStar = StarSprites().emptyStar;
+  c.fullStar = StarSprites().fullStar;
+  c.Stars = ui.stars;
+  c.EndStars = ui.endStars;
+}
+
+}  // namespace scenes::crashtests
