@@ -1,5 +1,7 @@
 #include "scenes/AllScenes.h"
 
+#include <filesystem>
+
 #include "engine/core/Loop.h"
 #include "game/foundation/utils/Dispatcher.h"
 #include "game/foundation/utils/GameTexts.h"
@@ -12,6 +14,7 @@
 #include "scenes/demo/DemoScene.h"
 #include "scenes/foundationdemo/FoundationDemoScene.h"
 #include "scenes/ProjectLayers.h"
+#include "scenes/online/OnlineScenes.h"
 #include "scenes/rampjump/RampJumpScenes.h"
 
 namespace scenes {
@@ -35,10 +38,22 @@ void RegisterAll() {
   rampjump::Register();
   carmodels::RegisterArenaTestScene();
   appflow::Register();
+  online::Register();
 }
 
 const char* FirstScene() { return appflow::kArenaBoot; }
 
 const char* CrashTestFrontEnd() { return appflow::kCrashTestBoot; }
+
+std::string ShippedPlayScript(const std::string& scene) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  for (auto it = fs::recursive_directory_iterator(fs::path(CRASHGAME_SOURCE_DIR) / "scenes", ec);
+       !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+    const fs::path& p = it->path();
+    if (p.parent_path().filename() == "plays" && p.filename() == scene + ".play") return p.string();
+  }
+  return {};
+}
 
 }  // namespace scenes

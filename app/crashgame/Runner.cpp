@@ -1,6 +1,8 @@
 #include "app/crashgame/Runner.h"
 
 #include <chrono>
+#include <filesystem>
+#include <sstream>
 #include <cstdio>
 #include <iomanip>
 #include <iostream>
@@ -13,7 +15,9 @@
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/core/math/Random.h"
+#include "app/crashgame/StopSignals.h"
 #include "engine/net/RoomService.h"
+#include "app/crashgame/report/RunSummary.h"
 #include "app/crashgame/window/WindowLoop.h"
 #include "engine/render/Window.h"
 #include "scenes/AllScenes.h"
@@ -25,26 +29,40 @@ namespace {
 
 std::string Usage() {
   return std::string("usage: crashgame [--headless | --window] [--scene NAME | --crash-tests] [--seconds S] [--fps F] [--seed N]\n"
-                     "                 [--store FILE | --memory-store] [--script FILE]\n"
+                     "                 [--store FILE | --memory-store] [--script FILE | --play]\n"
+                     "                 [--quiet | --log-level log|warning|error|none]\n"
                      "                 [--size WxH] [--screenshot FILE [--at SECONDS]] [--rooms HOST:PORT]\n") +
          kServiceUsage + "       crashgame --list-scenes\n";
 }
 
-const char* TypeName(engine::LogType t) {
-  switch (t) {
-    case engine::LogType::Error: return "Error";
-    case engine::LogType::Assert: return "Assert";
-    case engine::LogType::Warning: return "Warning";
-    case engine::LogType::Log: return "Log";
-    case engine::LogType::Exception: return "Exception";
+// Longest run and fastest frame rate that make sense; beyond them a run plays no frame or never ends.
+constexpr float kMaxSeconds = 1'000'000.f;
+constexpr float kMaxFps = 1000.f;
+
+// A plain decimal number from lo to hi, else false with the range in *error.
+bool ParseRanged(const std::string& option, const std::string& v, float lo, float hi, float* out, std::string* error) {
+  double d = 0;
+  if (!engine::text::ParsePlainNumber(v, d) || d < lo || d > hi) {
+    std::ostringstream m;
+    m << "bad " << option << ' ' << engine::text::QuoteForMessage(v) << " (a number from " << lo << " to " << hi << ')';
+    *error = m.str();
+    return false;
   }
-  return "Log";
+  *out = static_cast<float>(d);
+  return true;
 }
 
-bool ParseFloatArg(const std::string& v, float lo, float* out) {
-  float f = 0;
-  if (!engine::text::TryParseFloat(v, f) || !std::isfinite(f) || f < lo) return false;
-  *out = f;
+// Pairs of options that only make sense together or in order.
+bool CheckCombination(const Options& o, std::string* error) {
+  if (o.screenshotAt >= 0.f && o.screenshot.empty()) {
+    *error = "--at needs --screenshot FILE";
+    return false;
+  }
+  std::error_code ec;
+  if (!o.script.empty() && std::filesystem::is_directory(o.script, ec)) {
+    *error = "--script " + engine::text::QuoteForMessage(o.script) + " is a directory, not a play script";
+    return false;
+  }
   return true;
 }
 
@@ -52,7 +70,7 @@ bool ParseSize(const std::string& v, int* w, int* h) {
   size_t x = v.find('x');
   if (x == std::string::npos) return false;
   int32_t a = 0, b = 0;
-  if (!engine::text::TryParseInt(v.substr(0, x), a) || !engine::text::TryParseInt(v.substr(x + 1), b)) return false;
+  if (!engine::text::ParsePlainInt(v.substr(0, x), a) || !engine::text::ParsePlainInt(v.substr(x + 1), b)) return false;
   constexpr int32_t kMin = 64, kMax = 8192;
   if (a < kMin || b < kMin || a > kMax || b > kMax) return false;
   *w = a;
@@ -66,7 +84,7 @@ bool ParseOptions(const std::vector<std::string>& args, Options* o, std::string*
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     auto value = [&](std::string* v) {
-      if (i + 1 >= args.size()) {
+      if (i + 1 >= args.size() || args[i + 1].empty()) {
         *error = a + " needs a value";
         return false;
       }
@@ -82,22 +100,29 @@ bool ParseOptions(const std::vector<std::string>& args, Options* o, std::string*
       if (!value(&o->screenshot)) return false;
     } else if (a == "--at") {
       if (!value(&v)) return false;
-      if (!ParseFloatArg(v, 0.f, &o->screenshotAt)) {
-        *error = "bad --at '" + v + "'";
-        return false;
-      }
+      if (!ParseRanged(a, v, 0.f, kMaxSeconds, &o->screenshotAt, error)) return false;
     } else if (a == "--size") {
       if (!value(&v)) return false;
       if (!ParseSize(v, &o->width, &o->height)) {
-        *error = "bad --size '" + v + "' (WxH, 64 to 8192 each)";
+        *error = "bad --size " + engine::text::QuoteForMessage(v) + " (WxH, 64 to 8192 each)";
         return false;
       }
     } else if (a == "--rooms") {
       if (!value(&v)) return false;
       if (!engine::net::RoomService::ParseAddress(v, &o->roomsHost, &o->roomsPort)) {
-        *error = "bad --rooms '" + v + "' (HOST:PORT)";
+        *error = "bad --rooms " + engine::text::QuoteForMessage(v) + " (HOST:PORT)";
         return false;
       }
+    } else if (a == "--quiet") {
+      o->logLevel = LogLevel::None;
+    } else if (a == "--log-level") {
+      if (!value(&v)) return false;
+      if (!ParseLogLevel(v, &o->logLevel)) {
+        *error = "bad --log-level " + engine::text::QuoteForMessage(v) + " (log, warning, error or none)";
+        return false;
+      }
+    } else if (a == "--play") {
+      o->playShipped = true;
     } else if (a == "--list-scenes") {
       o->listScenes = true;
     } else if (a == "--help" || a == "-h") {
@@ -116,23 +141,17 @@ bool ParseOptions(const std::vector<std::string>& args, Options* o, std::string*
       if (!value(&o->script)) return false;
     } else if (a == "--seconds") {
       if (!value(&v)) return false;
-      if (!ParseFloatArg(v, 0.f, &o->seconds)) {
-        *error = "bad --seconds '" + v + "'";
-        return false;
-      }
+      if (!ParseRanged(a, v, 0.f, kMaxSeconds, &o->seconds, error)) return false;
       o->secondsSet = true;
     } else if (a == "--fps") {
       if (!value(&v)) return false;
-      if (!ParseFloatArg(v, 1.f, &o->fps)) {
-        *error = "bad --fps '" + v + "'";
-        return false;
-      }
+      if (!ParseRanged(a, v, 1.f, kMaxFps, &o->fps, error)) return false;
       o->fpsSet = true;
     } else if (a == "--seed") {
       if (!value(&v)) return false;
       int32_t s = 0;
-      if (!engine::text::TryParseInt(v, s)) {
-        *error = "bad --seed '" + v + "'";
+      if (!engine::text::ParsePlainInt(v, s)) {
+        *error = "bad --seed " + engine::text::QuoteForMessage(v) + " (a whole number)";
         return false;
       }
       o->seed = s;
@@ -140,11 +159,11 @@ bool ParseOptions(const std::vector<std::string>& args, Options* o, std::string*
     } else if (OptionResult r = ParseServiceOption(args, i, &o->services, error); r != OptionResult::NotMine) {
       if (r == OptionResult::Bad) return false;
     } else {
-      *error = "unknown argument '" + a + "'";
+      *error = "unknown argument " + engine::text::QuoteForMessage(a);
       return false;
     }
   }
-  return true;
+  return CheckCombination(*o, error);
 }
 
 int Run(const Options& o, std::ostream& out, std::ostream& err) {
@@ -188,10 +207,15 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
   }
 
   engine::PlayScript script;
-  if (!o.script.empty()) {
+  std::string scriptPath = o.script;
+  if (o.playShipped && scriptPath.empty()) {
+    scriptPath = scenes::ShippedPlayScript(scene);
+    if (scriptPath.empty()) out << "crashgame: the scene '" << scene << "' ships no play script; playing without one\n";
+  }
+  if (!scriptPath.empty()) {
     std::string why;
-    if (!script.LoadFile(o.script, &why)) {
-      err << "crashgame: " << o.script << ": " << why << '\n';
+    if (!script.LoadFile(scriptPath, &why)) {
+      err << "crashgame: " << scriptPath << ": " << why << '\n';
       return 1;
     }
   }
@@ -213,12 +237,10 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
                        : static_cast<int>(std::chrono::steady_clock::now().time_since_epoch().count() & 0x7fffffff);
   engine::Random::InitState(seed);
 
-  int sub = engine::Debug::Subscribe([&out](const std::string& msg, const std::string& stack, engine::LogType type) {
-    out << '[' << std::fixed << std::setprecision(2) << std::setw(7) << engine::Time::realtimeSinceStartup() << "] "
-        << TypeName(type) << ": " << msg << '\n';
-    if (!stack.empty() && type == engine::LogType::Exception) out << "    " << stack << '\n';
-  });
+  LogPrinter printer(out, o.logLevel);
 
+  // Ctrl-C, a terminal closing or a polite kill end the run at a frame boundary, saving as at its end.
+  StopSignals stopSignals;
   // Headless frames wait for the room server's answers; the window's follow the clock.
   engine::net::RoomService::SetServerAddress(o.roomsHost, o.roomsPort);
   engine::net::RoomService::SetRequestWaitMs(windowed ? 0 : 250);
@@ -238,7 +260,6 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
     if (played == window::Outcome::NotOpened) {
       if (o.display == Options::Display::Window || !o.screenshot.empty()) {
         err << "crashgame: no window: " << why << '\n';
-        engine::Debug::Unsubscribe(sub);
         return 1;
       }
       out << "crashgame: no window (" << why << "), playing headless\n";
@@ -248,18 +269,22 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
   if (played == window::Outcome::NotOpened) {
     const float dt = 1.f / o.fps;
     long frames = std::lround(std::ceil(o.seconds * o.fps - 1e-4));
-    for (long f = 0; f < frames; ++f) {
+    for (long f = 0; f < frames && !StopSignals::Requested(); ++f) {
       engine::PlayScript::BeginFrame();
       script.RunDue(engine::Time::realtimeSinceStartup());
       if (script.quitRequested()) break;
       engine::Loop::StepFrame(dt);
     }
   }
+  const int stoppedBy = StopSignals::Signal();
   // Lines due exactly at the end still run.
-  script.RunDue(engine::Time::realtimeSinceStartup());
+  if (!stoppedBy) script.RunDue(engine::Time::realtimeSinceStartup());
+  if (played == window::Outcome::NotOpened) out << RunSummary();
 
   bool saved = engine::PlayerPrefs::Save();
-  if (!script.finished()) {
+  if (stoppedBy) {
+    err << "crashgame: ended by signal " << stoppedBy << (saved ? "; the store is saved\n" : "\n");
+  } else if (!script.finished()) {
     err << "crashgame: the run ended with " << script.remaining() << " script line(s) not yet due\n";
     code = 1;
   }
@@ -270,8 +295,9 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
   if (!saved) {
     err << "crashgame: the store could not be saved\n";
     code = 1;
+  } else if (stoppedBy) {
+    code = 128 + stoppedBy;
   }
-  engine::Debug::Unsubscribe(sub);
   out.flush();
   return code;
 }

@@ -3,20 +3,23 @@
 // available (unless --headless), else headless.
 //
 //   crashgame [--headless | --window] [--scene NAME | --crash-tests] [--seconds S] [--fps F] [--seed N] [--store FILE]
-//             [--script FILE] [--size WxH] [--screenshot FILE [--at S]] [--rooms HOST:PORT]
+//             [--script FILE | --play] [--quiet | --log-level LEVEL] [--size WxH] [--screenshot FILE [--at S]] [--rooms HOST:PORT]
 //   crashgame --list-scenes
 //
-// Headless, frames are 1/F seconds each and the run lasts S seconds (10 by default). In the window the
+// Headless, frames are 1/F seconds each and the run lasts S seconds (10 by default); a run ending on an
+// end panel or result popup prints a summary of it. In the window the
 // loop follows the wall clock and runs until the window is closed, or for S seconds when given; --fps
 // makes every frame 1/F seconds there too, so a window run plays like a headless one.
 //
-// Exit codes: 0 done, 1 the run failed (unknown scene, bad or failed script, store), 2 bad arguments.
+// Exit codes: 0 done, 1 the run failed (unknown scene, bad or failed script, store), 2 bad arguments,
+// 128 + N ended early by signal N (SIGINT, SIGTERM or SIGHUP), the store saved as at a normal end.
 #include <cstdint>
 #include <iosfwd>
 #include <string>
 #include <vector>
 
 #include "app/crashgame/ServiceOptions.h"
+#include "app/crashgame/report/LogOutput.h"
 
 namespace crashgame {
 
@@ -40,6 +43,8 @@ struct Options {
   std::string roomsHost;  // the room server; empty: one in this process on loopback
   uint16_t roomsPort = 0;
   ServiceOptions services;  // scripts the advert and analytics stand-ins (ServiceOptions.h)
+  LogLevel logLevel = LogLevel::Log;  // --quiet: None
+  bool playShipped = false;           // --play: the scene's shipped play script, where it has one
   bool listScenes = false;
   bool help = false;
 };

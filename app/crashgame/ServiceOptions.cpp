@@ -23,9 +23,9 @@ std::vector<std::string> SplitList(const std::string& v) {
 }
 
 bool ParseSeconds(const std::string& v, float* out) {
-  float f = 0;
-  if (!engine::text::TryParseFloat(v, f) || !std::isfinite(f) || f < 0 || f > 3600) return false;
-  *out = f;
+  double d = 0;
+  if (!engine::text::ParsePlainNumber(v, d) || d < 0 || d > 3600) return false;
+  *out = static_cast<float>(d);
   return true;
 }
 
@@ -102,7 +102,7 @@ OptionResult ParseServiceOption(const std::vector<std::string>& args, size_t& i,
   }
   const std::string& v = args[++i];
   auto bad = [&](const char* form) {
-    *error = "bad " + a + " '" + v + "' (" + form + ")";
+    *error = "bad " + a + " " + engine::text::QuoteForMessage(v) + " (" + form + ")";
     return OptionResult::Bad;
   };
   if (a == "--ads-init") {

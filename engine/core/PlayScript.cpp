@@ -1,6 +1,8 @@
 #include "engine/core/PlayScript.h"
 
 #include <algorithm>
+#include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -21,12 +23,21 @@ std::vector<KeyCode>& PressedOnce() {
   return k;
 }
 bool g_quit = false;
+// The latest time a line may name, as the runner's longest run.
+constexpr int kMaxTime = 1'000'000;
 
 std::string Trim(std::string_view s) {
   size_t b = s.find_first_not_of(" \t\r");
   if (b == std::string_view::npos) return {};
   size_t e = s.find_last_not_of(" \t\r");
   return std::string(s.substr(b, e - b + 1));
+}
+
+bool ParseValue(std::string_view s, float& out) {
+  double d = 0;
+  if (!text::ParsePlainNumber(s, d) || std::fabs(d) > 1e6) return false;
+  out = static_cast<float>(d);
+  return true;
 }
 
 // Key or axis: "space" is a key; anything else is an axis set to the value.
@@ -46,29 +57,29 @@ void RegisterCoreCommands() {
   done = true;
   PlayScript::RegisterCommand("key", 1, [](const PlayScript::Line& l) -> std::string {
     KeyCode k = KeyCodeFromName(l.args[0]);
-    if (k == KeyCode::None) return "unknown key '" + l.args[0] + "'";
+    if (k == KeyCode::None) return "unknown key " + text::QuoteForMessage(l.args[0]);
     Input::SetKey(k, true);
     PressedOnce().push_back(k);
     return {};
   });
   PlayScript::RegisterCommand("hold", 1, [](const PlayScript::Line& l) -> std::string {
     float v = 1.f;
-    if (l.args.size() > 1 && !text::TryParseFloat(l.args[1], v)) return "bad value '" + l.args[1] + "'";
+    if (l.args.size() > 1 && !ParseValue(l.args[1], v)) return "bad value " + text::QuoteForMessage(l.args[1]);
     return Hold(l.args[0], v);
   });
   PlayScript::RegisterCommand("release", 1, [](const PlayScript::Line& l) { return Hold(l.args[0], 0.f); });
   PlayScript::RegisterCommand("axis", 2, [](const PlayScript::Line& l) -> std::string {
     float v = 0.f;
-    if (!text::TryParseFloat(l.args[1], v)) return "bad value '" + l.args[1] + "'";
+    if (!ParseValue(l.args[1], v)) return "bad value " + text::QuoteForMessage(l.args[1]);
     Input::SetAxis(l.args[0], v);
     return {};
   });
   PlayScript::RegisterCommand("load", 1, [](const PlayScript::Line& l) -> std::string {
-    return SceneManager::LoadScene(l.rest) ? std::string() : "unknown scene '" + l.rest + "'";
+    return SceneManager::LoadScene(l.rest) ? std::string() : "unknown scene " + text::QuoteForMessage(l.rest);
   });
   PlayScript::RegisterCommand("timescale", 1, [](const PlayScript::Line& l) -> std::string {
     float v = 1.f;
-    if (!text::TryParseFloat(l.args[0], v) || v < 0.f) return "bad time scale '" + l.args[0] + "'";
+    if (!ParseValue(l.args[0], v) || v < 0.f || v > 100.f) return "bad time scale " + text::QuoteForMessage(l.args[0]);
     Time::SetTimeScale(v);
     return {};
   });
@@ -100,6 +111,8 @@ bool PlayScript::Parse(std::string_view text, std::string* error) {
   RegisterCoreCommands();
   lines_.clear();
   next_ = 0;
+  // A byte-order mark is how some editors begin a UTF-8 file.
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   std::istringstream in{std::string(text)};
   std::string raw;
   int number = 0;
@@ -115,15 +128,16 @@ bool PlayScript::Parse(std::string_view text, std::string* error) {
     std::istringstream words(s);
     std::string at, when, command;
     words >> at >> when >> command;
-    if (at != "at") return fail("expected 'at <seconds> <command>', got '" + s + "'");
+    if (at != "at") return fail("expected 'at <seconds> <command>', got " + text::QuoteForMessage(s));
     Line line;
     line.number = number;
-    float t = 0;
-    if (!text::TryParseFloat(when, t) || t < 0 || !std::isfinite(t)) return fail("bad time '" + when + "'");
+    double t = 0;
+    if (!text::ParsePlainNumber(when, t) || t < 0 || t > kMaxTime)
+      return fail("bad time " + text::QuoteForMessage(when) + " (seconds, 0 to " + std::to_string(kMaxTime) + ")");
     line.at = t;
     if (command.empty()) return fail("missing command");
     auto it = Commands().find(command);
-    if (it == Commands().end()) return fail("unknown command '" + command + "'");
+    if (it == Commands().end()) return fail("unknown command " + text::QuoteForMessage(command));
     line.command = command;
     std::string word;
     while (words >> word) line.args.push_back(word);
@@ -139,6 +153,11 @@ bool PlayScript::Parse(std::string_view text, std::string* error) {
 }
 
 bool PlayScript::LoadFile(const std::string& path, std::string* error) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    if (error) *error = "'" + path + "' is a directory, not a play script";
+    return false;
+  }
   std::ifstream f(path);
   if (!f) {
     if (error) *error = "cannot read script '" + path + "'";

@@ -499,4 +499,40 @@ bool IsValidUtf8(std::string_view s) {
   return true;
 }
 
+bool ParsePlainNumber(std::string_view s, double& out) {
+  if (s.empty() || s.front() == '+') return false;
+  double v = 0;
+  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::general);
+  if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v)) return false;
+  out = v;
+  return true;
+}
+
+bool ParsePlainInt(std::string_view s, int32_t& out) {
+  if (s.empty()) return false;
+  int32_t v = 0;
+  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (ec != std::errc() || end != s.data() + s.size()) return false;
+  out = v;
+  return true;
+}
+
+std::string QuoteForMessage(std::string_view s, size_t maxBytes) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string q = "'";
+  for (size_t i = 0; i < s.size() && i < maxBytes; ++i) {
+    const auto c = static_cast<uint8_t>(s[i]);
+    if (c >= 0x20 && c < 0x7f && c != '\\') {
+      q += static_cast<char>(c);
+    } else {
+      q += "\\x";
+      q += kHex[c >> 4];
+      q += kHex[c & 15];
+    }
+  }
+  q += '\'';
+  if (s.size() > maxBytes) q += "...";
+  return q;
+}
+
 }  // namespace engine::text

@@ -82,6 +82,13 @@ std::string Utf16Substring(std::string_view utf8, size_t start, size_t length = 
 // Parsing like int.TryParse / float.TryParse (invariant): surrounding white space, a sign, and for floats
 // a decimal point, an exponent, ',' group separators, "Infinity" and "NaN". False on bad input or overflow.
 bool TryParseInt(std::string_view s, int32_t& out);
+// Strict forms for command lines and scripts: a plain decimal number ("2", "-1.5", "1e3") or integer,
+// nothing around it, no group separators, infinities or NaN. False otherwise or when out of range.
+bool ParsePlainNumber(std::string_view s, double& out);
+bool ParsePlainInt(std::string_view s, int32_t& out);
+// Outside text made safe to show in a message: quoted, bytes other than printable ASCII written as
+// \xNN, and cut to `maxBytes` of the original with "..." after it.
+std::string QuoteForMessage(std::string_view s, size_t maxBytes = 60);
 bool TryParseFloat(std::string_view s, float& out);
 
 }  // namespace engine::text

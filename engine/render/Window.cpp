@@ -177,13 +177,15 @@ bool Window::PumpEvents() {
   return open;
 }
 
-void Window::Draw() {
+void Window::Draw() { Draw(CollectUi(impl_->w, impl_->h)); }
+
+void Window::Draw(const std::vector<UiShape>& shapes) {
   Impl& m = *impl_;
   DrawWorld(m.w, m.h);
   ImGui_ImplOpenGL2_NewFrame();
   ImGui_ImplSDL2_NewFrame();
   ImGui::NewFrame();
-  DrawUi(ImGui::GetBackgroundDrawList(), m.font, CollectUi(m.w, m.h));
+  DrawUi(ImGui::GetBackgroundDrawList(), m.font, shapes);
   ImGui::Render();
   ImGui_ImplOpenGL2_RenderDrawData(ImGui::GetDrawData());
 }

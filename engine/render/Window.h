@@ -3,8 +3,10 @@
 // Dear ImGui for the 2D layers, and the bridge from the window's keyboard and mouse into the engine.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/Png.h"
+#include "engine/render/UiRenderer.h"
 
 namespace engine::render {
 
@@ -33,6 +35,8 @@ class Window {
   bool PumpEvents();
   // Draws the world from the cameras, then the touch widgets and canvases.
   void Draw();
+  // The same with the 2D shapes given (as CollectUi collected them, or a part of them).
+  void Draw(const std::vector<UiShape>& shapes);
   // The frame just drawn, before Present.
   Pixels ReadPixels() const;
   void Present();

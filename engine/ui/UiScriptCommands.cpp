@@ -49,6 +49,7 @@ void RegisterUiScriptCommands() {
     GameObject* g = GameObject::Find(path);
     if (!g) return "no active object '" + path + "'";
     if (auto* field = g->GetComponent<InputField>()) {
+      field->ActivateInputField();  // typing needs the focus; the submit then ends the edit
       field->SetText(value);
       field->Submit();
       return {};

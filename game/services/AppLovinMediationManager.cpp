@@ -88,7 +88,7 @@ void AppLovinMediationManager::InitAds() {
     adsInitDelay += adsInitDelayStep;
     StartCoroutine(SetUpAfter(adsInitDelay, AdKind::Rewarded));
   }
-  Log("AppLovin SDK is initialized");
+  Log("Advert SDK is initialized");
 }
 
 engine::Routine AppLovinMediationManager::SetUpAfter(float seconds, AdKind kind) {

@@ -11,32 +11,16 @@
 #include "game/appflow/NoAdsLoaded.h"
 #include "game/crashtests/vortelk/V_Camera.h"
 #include "game/profile/oddscripts/GameData.h"
-#include "game/services/AdsManager.h"
-#include "game/services/AdvertSettings.h"
-#include "game/services/Analytics.h"
-#include "game/services/AppLovinMediationManager.h"
 #include "game/vehicle/CarPhysicsController.h"
 #include "scenes/cars/DamageCar.h"
 #include "scenes/crashtests/CrashTestKit.h"
+#include "scenes/services/ServiceObjects.h"
 
 using engine::GameObject;
 
 namespace scenes::rampjump {
 
 namespace {
-
-// The advert object as the boot scene will hold it: the facade and its mediation backend, kept across
-// loads. Made here while no boot scene runs before a map opened on its own.
-void Adverts() {
-  if (AdsManager::Instance) return;
-  GameObject* go = GameObject::Create("AdsManager");
-  auto* ads = go->AddComponent<AdsManager>();
-  ads->dntDestroyOnLoad = true;
-  ads->useRewardBasedVideo = true;
-  ads->SetKeys(AdvertSettings::BannerUnitId(), AdvertSettings::InterstitialUnitId(), AdvertSettings::RewardedUnitId(),
-               AdvertSettings::SdkKey());
-  go->AddComponent<AppLovinMediationManager>()->adsManager = ads;
-}
 
 void NoVideoNotice() {
   if (NoAdsLoaded::Instance) return;
@@ -56,8 +40,8 @@ void NoVideoNotice() {
 void EnsureServices() {
   // The profile loads when its object starts, in every level.
   GameObject::Create("GameData")->AddComponent<GameData>();
-  if (!Analytics::Instance) GameObject::Create("Analytics")->AddComponent<Analytics>();
-  Adverts();
+  // The boot scene's analytics and advert objects, while no boot scene runs before a map opened on its own.
+  services::AddServiceObjects();
   NoVideoNotice();
 }
 

@@ -85,7 +85,13 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"failed_expectation", "at 1 expect-scene Garage\n", 1, "1 script line(s) failed"},
         ScriptCase{"log_not_seen", "at 1 expect-log never said\n", 1, "failed"},
         ScriptCase{"unknown_key", "at 1 key warp\n", 1, "failed"},
-        ScriptCase{"after_the_end", "at 99 key space\n", 1, "not yet due"}),
+        ScriptCase{"after_the_end", "at 99 key space\n", 1, "not yet due"},
+        ScriptCase{"comma_in_the_time", "at 1,5 key space\n", 1, "line 1: bad time '1,5'"},
+        ScriptCase{"byte_order_mark", "\xEF\xBB\xBF" "at 0.5 key space\n", 0, ""},
+        ScriptCase{"binary_line_quoted_and_cut",
+                   "\x01\x02garbage\x1b[2J xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\n", 1,
+                   "got '\\x01\\x02garbage\\x1b[2J xxx"},
+        ScriptCase{"value_with_comma", "at 1 hold Vertical 0,5\n", 1, "1 script line(s) failed"}),
     [](const ::testing::TestParamInfo<ScriptCase>& p) { return std::string(p.param.name); });
 
 TEST(Runner, UnknownSceneAndBadArguments) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <ostream>
 
+#include "app/crashgame/StopSignals.h"
 #include "engine/core/Loop.h"
 #include "engine/core/PlayScript.h"
 #include "engine/core/Time.h"
@@ -42,7 +43,7 @@ Outcome Play(const Options& o, engine::PlayScript& script, std::ostream& err, st
   using Clock = std::chrono::steady_clock;
   Clock::time_point last = Clock::now();
   for (long f = 0;; ++f) {
-    if (!w.PumpEvents()) break;
+    if (!w.PumpEvents() || StopSignals::Requested()) break;
     double now = engine::Time::realtimeSinceStartup();
     if (fixedSteps ? (frames >= 0 && f >= frames) : (o.secondsSet && now >= o.seconds - kEpsilon)) break;
     engine::PlayScript::BeginFrame();
