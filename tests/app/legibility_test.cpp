@@ -207,11 +207,17 @@ TEST_P(Legibility, TextsReadAndButtonsSayWhatTheyDo) {
 
   std::string path = scenes::ShippedPlayScript(scene);
   if (path.empty()) return;
+  // As the runner has it: expectations on everything logged since the play began.
+  engine::LogCapture seen;
+  engine::PlayScript::RegisterCommand("expect-log", 1, [&seen](const engine::PlayScript::Line& l) -> std::string {
+    return seen.Contains(l.rest) ? std::string() : "no log line contains '" + l.rest + "'";
+  });
   engine::PlayScript script;
   std::string why;
   ASSERT_TRUE(script.LoadFile(path, &why)) << why;
   // Played from its own start, as the runner plays it.
   Fresh();
+  seen.Clear();
   engine::SceneManager::LoadScene(scene);
   while (engine::Time::realtimeSinceStartup() < kPlayLimitSeconds && !script.quitRequested() && !script.finished()) {
     engine::PlayScript::BeginFrame();
