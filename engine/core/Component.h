@@ -1,5 +1,28 @@
 #pragma once
 // Component: behaviour attached to a GameObject, driven by the loop's callbacks.
+//
+// The lifecycle contract (each sentence pinned by the LifecycleTest case named after it):
+// 1. Awake then OnEnable run at once inside AddComponent on an active object, then Start before the
+//    first update, then each frame FixedUpdate, Update, LateUpdate. [CallbacksRunInEngineOrder]
+// 2. On an inactive object nothing runs until the object is switched on. [InactiveObjectWakesOnlyWhenActivated]
+// 3. A loaded scene creates every object before the first Awake, and runs every Awake and OnEnable
+//    before any Start. [LoadedSceneCreatesEveryObjectBeforeAnyStart]
+// 4. An instantiated prefab wakes as one tree once it is built. [InstantiateNamesCloneAndWakesWholeTree]
+// 5. Switching an object off disables the components of its whole subtree, and switching it on enables
+//    them again. [ParentSwitchOffDisablesChildrenAndBack]
+// 6. A disabled component gets no update callbacks. [DisabledComponentGetsNoUpdates]
+// 7. A disabled component's routines keep running; those of a switched-off object stop.
+//    [RoutinesFollowTheObjectNotTheComponentSwitch]
+// 8. Fixed steps follow game time: as many as it needs, none while it stands. [FixedStepsFollowGameTime]
+// 9. Destroy makes the object read as absent at once; OnDisable and OnDestroy run at the end of the frame,
+//    with no update in between, and then it is freed. [DestroyIsImmediateForRefsAndDeferredForMemory]
+// 10. An object and its child destroyed in one frame are torn down and freed once each.
+//     [DestroyingChildAndParentInOneFrameFreesEachOnce]
+// 11. A routine stops when its owner is destroyed, even mid-frame. [DestroyStopsTheOwnersRoutinesAtOnce]
+// 12. A scene load destroys the old scene's objects, so Refs to them read empty; objects marked to
+//     survive loads live on. [RefReadsEmptyAfterSceneUnload] [SurvivorsOutliveSceneLoads]
+// 13. An exception that escapes a callback is logged as an exception and the loop goes on.
+//     [ExceptionInCallbackIsLoggedAndLoopGoesOn]
 #include <any>
 #include <string>
 #include <string_view>

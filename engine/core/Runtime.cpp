@@ -167,14 +167,21 @@ void Runtime::Reparented(GameObject* g, bool wasActive) {
   if (!wasActive && now) ActivateTree(g);
 }
 
-void Runtime::MoveToScene(GameObject* root, Scene* scene) {
-  std::vector<GameObject*> tree;
-  std::function<void(GameObject*)> collect = [&](GameObject* g) {
+std::vector<GameObject*> Runtime::Subtree(GameObject* root) {
+  // Depth first, parents before children, children in order: the order of teardown callbacks.
+  std::vector<GameObject*> tree, pending{root};
+  while (!pending.empty()) {
+    GameObject* g = pending.back();
+    pending.pop_back();
     tree.push_back(g);
-    for (Transform* ch : g->transform_->children_) collect(ch->gameObject_);
-  };
-  collect(root);
-  for (GameObject* g : tree) {
+    const auto& children = g->transform_->children_;
+    for (auto it = children.rbegin(); it != children.rend(); ++it) pending.push_back((*it)->gameObject_);
+  }
+  return tree;
+}
+
+void Runtime::MoveToScene(GameObject* root, Scene* scene) {
+  for (GameObject* g : Subtree(root)) {
     Scene* from = g->scene_;
     if (from == scene) continue;
     auto it = std::find_if(from->objects_.begin(), from->objects_.end(),
@@ -219,10 +226,12 @@ void Runtime::MarkComponentDead(Component* c) {
 }
 
 void Runtime::MarkTreeDead(GameObject* g) {
-  g->destroyQueued_ = true;
-  for (auto& c : g->components_) MarkComponentDead(c.get());
-  for (Transform* ch : g->transform_->children_) MarkTreeDead(ch->gameObject_);
-  g->MarkDead();
+  std::vector<GameObject*> tree = Subtree(g);
+  for (GameObject* x : tree) {
+    x->destroyQueued_ = true;
+    for (auto& c : x->components_) MarkComponentDead(c.get());
+  }
+  for (auto it = tree.rbegin(); it != tree.rend(); ++it) (*it)->MarkDead();
 }
 
 void Runtime::Destroy(Object* o) {
@@ -247,12 +256,7 @@ void Runtime::Destroy(Object* o) {
 }
 
 void Runtime::FreeObject(GameObject* g) {
-  std::vector<GameObject*> tree;
-  std::function<void(GameObject*)> collect = [&](GameObject* x) {
-    tree.push_back(x);
-    for (Transform* ch : x->transform_->children_) collect(ch->gameObject_);
-  };
-  collect(g);
+  std::vector<GameObject*> tree = Subtree(g);
   if (Transform* p = g->transform_->parent_) {
     std::erase(p->children_, g->transform_);
   }
@@ -274,11 +278,9 @@ void Runtime::FlushDestroyed() {
     std::vector<Component*> comps;
     for (Object* o : batch) {
       if (auto* g = dynamic_cast<GameObject*>(o)) {
-        std::function<void(GameObject*)> walk = [&](GameObject* x) {
+        for (GameObject* x : Subtree(g)) {
           for (auto& c : x->components_) comps.push_back(c.get());
-          for (Transform* ch : x->transform_->children_) walk(ch->gameObject_);
-        };
-        walk(g);
+        }
       } else {
         comps.push_back(static_cast<Component*>(o));
       }
@@ -581,6 +583,9 @@ void Runtime::TickRoutines(int phase) {
             ready = s->pred && s->pred();
           } catch (const std::exception& e) {
             Debug::LogException(e);
+            Stop(s);
+          } catch (...) {
+            Debug::LogException("unknown exception in a wait predicate");
             Stop(s);
           }
         }

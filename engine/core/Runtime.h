@@ -101,6 +101,8 @@ class Runtime {
 
  private:
   Runtime();
+  // The object and everything under it, parents first: the one walk behind moves, teardown and freeing.
+  static std::vector<GameObject*> Subtree(GameObject* root);
   void ActivateTree(GameObject* g);
   void ActivateComponents(GameObject* g);
   void DeactivateTree(GameObject* g);

@@ -12,6 +12,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/KeyValueStore.h"
+#include "engine/core/Log.h"
 #include "engine/core/Loop.h"
 #include "engine/core/PlayScript.h"
 #include "engine/core/Scene.h"
@@ -207,17 +208,15 @@ TEST_P(Legibility, TextsReadAndButtonsSayWhatTheyDo) {
 
   std::string path = scenes::ShippedPlayScript(scene);
   if (path.empty()) return;
-  // As the runner has it: expectations on everything logged since the play began.
-  engine::LogCapture seen;
-  engine::PlayScript::RegisterCommand("expect-log", 1, [&seen](const engine::PlayScript::Line& l) -> std::string {
-    return seen.Contains(l.rest) ? std::string() : "no log line contains '" + l.rest + "'";
+  // Played from its own start, as the runner plays it, with its log expectations.
+  Fresh();
+  engine::LogCapture captured;
+  engine::PlayScript::RegisterCommand("expect-log", 1, [&captured](const engine::PlayScript::Line& l) -> std::string {
+    return captured.Contains(l.rest) ? std::string() : "no log line contains '" + l.rest + "'";
   });
   engine::PlayScript script;
   std::string why;
   ASSERT_TRUE(script.LoadFile(path, &why)) << why;
-  // Played from its own start, as the runner plays it.
-  Fresh();
-  seen.Clear();
   engine::SceneManager::LoadScene(scene);
   while (engine::Time::realtimeSinceStartup() < kPlayLimitSeconds && !script.quitRequested() && !script.finished()) {
     engine::PlayScript::BeginFrame();

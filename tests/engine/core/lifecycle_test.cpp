@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "tests/support/EngineTest.h"
@@ -109,6 +110,40 @@ TEST_F(LifecycleTest, DisabledComponentGetsNoUpdates) {
   g_calls.clear();
   Loop::StepFrame(0.05f);
   EXPECT_TRUE(g_calls.empty());
+}
+
+Routine CountFrames(int* n) {
+  for (;;) {
+    co_await NextFrame{};
+    ++*n;
+  }
+}
+
+TEST_F(LifecycleTest, RoutinesFollowTheObjectNotTheComponentSwitch) {
+  auto* rec = GameObject::Create("A")->AddComponent<Recorder>();
+  int frames = 0;
+  RoutineHandle h = rec->StartCoroutine(CountFrames(&frames));
+  rec->SetEnabled(false);
+  Loop::RunFor(0.1f);
+  EXPECT_TRUE(h.IsRunning());
+  EXPECT_GT(frames, 0) << "a disabled component's routine goes on";
+  rec->gameObject()->SetActive(false);
+  int before = frames;
+  Loop::RunFor(0.1f);
+  EXPECT_FALSE(h.IsRunning());
+  EXPECT_EQ(frames, before) << "a switched-off object's routine stops";
+}
+
+TEST_F(LifecycleTest, DestroyStopsTheOwnersRoutinesAtOnce) {
+  auto* rec = GameObject::Create("A")->AddComponent<Recorder>();
+  int frames = 0;
+  RoutineHandle h = rec->StartCoroutine(CountFrames(&frames));
+  Loop::StepFrame(0.02f);
+  Destroy(rec->gameObject());
+  EXPECT_FALSE(h.IsRunning());
+  int before = frames;
+  Loop::StepFrame(0.02f);
+  EXPECT_EQ(frames, before);
 }
 
 TEST_F(LifecycleTest, ExceptionInCallbackIsLoggedAndLoopGoesOn) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <thread>
 #include <string>
 #include <vector>
@@ -169,6 +170,32 @@ TEST_F(RoutineTest, ExceptionInRoutineIsLogged) {
   host->StartCoroutine(bad());
   Loop::RunFor(0.1f);
   EXPECT_TRUE(log.Contains("routine failed"));
+}
+
+// A wait predicate that throws ends its routine and is logged like any callback, whatever it throws.
+TEST_F(RoutineTest, ThrowingWaitPredicateEndsItsRoutineAndTheLoopGoesOn) {
+  struct Case {
+    const char* name;
+    std::function<bool()> pred;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"standard", [] () -> bool { throw std::runtime_error("predicate broke"); }, "predicate broke"},
+      {"non-standard", [] () -> bool { throw 42; }, "unknown exception"},
+  };
+  for (const Case& c : cases) {
+    log.Clear();
+    bool after = false;
+    auto waits = [](std::function<bool()> p, bool* reached) -> Routine {
+      co_await WaitUntil{p};
+      *reached = true;
+    };
+    RoutineHandle h = host->StartCoroutine(waits(c.pred, &after));
+    Loop::RunFor(0.1f);
+    EXPECT_TRUE(log.Contains(c.logged)) << c.name;
+    EXPECT_FALSE(h.IsRunning()) << c.name;
+    EXPECT_FALSE(after) << c.name;
+  }
 }
 
 Task<int> AddLater(int a, int b) {
