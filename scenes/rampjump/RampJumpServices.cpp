@@ -14,6 +14,7 @@
 #include "game/vehicle/CarPhysicsController.h"
 #include "scenes/cars/DamageCar.h"
 #include "scenes/crashtests/CrashTestKit.h"
+#include "scenes/profile/ProfileObjects.h"
 #include "scenes/services/ServiceObjects.h"
 
 using engine::GameObject;
@@ -38,8 +39,8 @@ void NoVideoNotice() {
 }  // namespace
 
 void EnsureServices() {
-  // The profile loads when its object starts, in every level.
-  GameObject::Create("GameData")->AddComponent<GameData>();
+  // The profile of the run; a level opened on its own creates it (it then lasts the run, as the app's does).
+  profile::AddProfileObjects();
   // The boot scene's analytics and advert objects, while no boot scene runs before a map opened on its own.
   services::AddServiceObjects();
   NoVideoNotice();

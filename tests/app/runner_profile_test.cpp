@@ -40,15 +40,17 @@ TEST(RunnerProfile, ProfileSessionFlagsAndAchievementsCarryOverASceneLoad) {
   });
   crash_test::TempDir dir;
   const std::string script = (dir.path() / "play.txt").string();
+  // Through a ramp-jump level, whose scene brings the profile when opened on its own.
   std::ofstream(script) << "at 0.5 test-money 250\n"
                            "at 0.5 test-mission 4\n"
-                           "at 1 load Demo\n"
-                           "at 1.5 expect-scene Demo\n"
-                           "at 1.5 test-expect-session 4\n"
-                           "at 2 test-exp 2001\n";
+                           "at 1 load RampJump1\n"
+                           "at 1.5 load Demo\n"
+                           "at 2 expect-scene Demo\n"
+                           "at 2 test-expect-session 4\n"
+                           "at 2.5 test-exp 2001\n";
   Options o;
   std::string error;
-  ASSERT_TRUE(ParseOptions({"--headless", "--memory-store", "--seconds", "2.5", "--script", script}, &o, &error))
+  ASSERT_TRUE(ParseOptions({"--headless", "--memory-store", "--seconds", "3", "--script", script}, &o, &error))
       << error;
   std::ostringstream out, err;
   ASSERT_EQ(crashgame::Run(o, out, err), 0) << err.str() << out.str();

@@ -91,8 +91,11 @@ TEST_P(RampJumpPlays, PaysTheRunTwiceAfterTheVideoAndKeepsItAndTheBests) {
   EXPECT_EQ(std::count(names.begin(), names.end(), "ad_rampJump_doubleReward"), 1);
 
   const float launch = ramp->launchSpeed, distance = ramp->distance, money = GameData::Money();
-  // The next visit reads the profile and the bests back from the store.
+  // The profile lasts the run; the next run's start reads it back from the store, and the next
+  // visit the bests.
   GameData::savedValues = SavedValues{};
+  ASSERT_TRUE(GameData::Instance);
+  GameData::Instance->Load();
   ASSERT_TRUE(engine::SceneManager::LoadScene(scene));
   Frames(3);
   EXPECT_NEAR(GameData::Money(), money, 1e-2f);

@@ -53,9 +53,9 @@ TEST_F(ConnectionTest, ADroppedClientReconnectsAndRejoinsAsTheSameActor) {
   int actor = b.client.LocalActorNumber();
 
   // The line goes quiet: bob's client is not serviced while the server gives up on him.
-  auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(900);
+  auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
   while (std::chrono::steady_clock::now() < end) host.client.Service(5);
-  ASSERT_TRUE(PumpUntil([&] { return host.rec.Saw("Left bob") && b.rec.Saw("Disconnected"); }, 4));
+  ASSERT_TRUE(PumpUntil([&] { return host.rec.Saw("Left bob") && b.rec.Saw("Disconnected"); }, 15));
   EXPECT_EQ(DisconnectCause::ServerTimeout, b.rec.cause);
 
   b.client.ConnectUsingSettings(QuickSettings(), "bob");

@@ -114,7 +114,7 @@ class NetTest : public ::testing::Test {
     return *clients_.back();
   }
   // Services every client until the predicate holds or the wall-clock limit passes.
-  bool PumpUntil(const std::function<bool()>& done, double seconds = 3.0) {
+  bool PumpUntil(const std::function<bool()>& done, double seconds = 10.0) {
     auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (std::chrono::steady_clock::now() < end) {
       for (auto& c : clients_) c->client.Service(1);

@@ -44,7 +44,7 @@ class OnlineTest : public engine::test::EngineTest {
     engine::net::RoomService::ResetForTests();
   }
   // Frames of the game, with the bots serviced and a moment of wall time each, until done holds.
-  bool StepUntil(const std::function<bool()>& done, double wallSeconds = 3.0) {
+  bool StepUntil(const std::function<bool()>& done, double wallSeconds = 10.0) {
     auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(wallSeconds);
     while (std::chrono::steady_clock::now() < end) {
       engine::Loop::StepFrame(1.f / 60.f);

@@ -70,6 +70,7 @@ class ShopRewardsTest : public engine::test::EngineTest {
   void TearDown() override {
     InterfaceSounds::player = {};
     ArenaLinks::ResetForTests();
+    RewardedVideoController::OnRewardedVideoControllerLoad = {};  // its handlers hold a test's locals
     EngineTest::TearDown();
   }
 
