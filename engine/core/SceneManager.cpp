@@ -113,7 +113,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
   return LoadSceneAsync(name);
 }
 
-bool SceneManager::isLoadingScene() { return !Runtime::Get().loads.empty(); }
+bool SceneManager::isLoadingScene() { return Runtime::Get().loadPending(); }
 
 Scene& SceneManager::GetActiveScene() { return *Runtime::Get().activeScene(); }
 
