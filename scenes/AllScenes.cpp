@@ -16,6 +16,7 @@
 #include "scenes/ProjectLayers.h"
 #include "scenes/online/OnlineScenes.h"
 #include "scenes/rampjump/RampJumpScenes.h"
+#include "scenes/vortelk/VortelkScenes.h"
 
 namespace scenes {
 
@@ -36,6 +37,7 @@ void RegisterAll() {
   foundationdemo::Register();
   crashtests::Register();
   rampjump::Register();
+  vortelk::Register();
   carmodels::RegisterArenaTestScene();
   appflow::Register();
   online::Register();
