@@ -138,6 +138,8 @@ Canvas MakeCanvas(RampJumpGameController* game) {
   engine::Ref<RampJumpGameController> mode(game);
 
   TopBarOn(canvas);
+  // The speed reads over a backdrop: behind it the world can be anything, from sky to crates.
+  style::Backdrop(canvas, {600, 400}, {360, 90});
   game->speed = AddLabel(canvas, "Speed", {600, 400}, "");
   game->ControllerButtons = DrivingButtons(canvas);
   game->PrevScoreContainer = Panel(canvas, "Scores", {600, 400}, {0, 200})->transform();
