@@ -249,7 +249,9 @@ void BuildLevelSelect(GameObject* panel) {
   engine::RectOf(sliderGo)->SetSizeDelta({600, 20});
   sel->slider = sliderGo->AddComponent<engine::Slider>();
   sel->slider->SetInteractable(false);
-  GameObject* block = Panel(panel, "BlockAdPanel", false);
+  // The locked-test panel stands on the canvas: the next-test button opens it from the end panel while
+  // the selector itself stays closed.
+  GameObject* block = Panel(panel->transform()->parent()->gameObject(), "BlockAdPanel", false);
   style::Backdrop(block, {0, 0}, {1100, 600});
   auto* bap = block->AddComponent<BlockAdPanel>();
   bap->blockAdPanelContent = AddLabel(block, "Content", {0, 0}, "watch a video to open the test")->gameObject();
@@ -257,6 +259,7 @@ void BuildLevelSelect(GameObject* panel) {
   bap->noInternetPanel->SetActive(false);
   style::StyleButton(AddButton(block, "Watch", {0, -200}, bap, [](BlockAdPanel& b) { b.OpenLvlWithRewardedAd(); }),
                      style::ButtonRole::Primary, "Video");
+  AddButton(block, "Close", {0, -320}, block, [](GameObject& b) { b.SetActive(false); });
   sel->AdBlockPanel = block;
   AddButton(panel, "Close", {800, 460}, panel, [](GameObject& p) { p.SetActive(false); });
   sel->Name->fontSize = style::StyleOf(style::TextRole::Title).fontSize;
@@ -344,7 +347,7 @@ LevelCanvas MakeLevelCanvas() {
   resetCar->buttonActive = reset->GetComponent<engine::Image>();
   OnClick(reset->GetComponent<engine::Button>(), resetCar, [](ResetCarButton& r) { r.ResetCar(); });
 
-  c.endPanel = Panel(canvas, "EndPanel", true);
+  c.endPanel = Panel(canvas, "EndPanel", false);  // the flow shows it after the impact
   auto* anim = c.endPanel->AddComponent<engine::Animator>();
   auto ctrl = std::make_shared<engine::AnimatorController>("EndPanel");
   ctrl->AddParameter("gameEnd", engine::AnimatorParameterType::Trigger);

@@ -24,6 +24,7 @@
 #include "game/crashtests/ui/ResetCarButton.h"
 #include "game/crashtests/ui/RestartButton.h"
 #include "game/crashtests/ui/Speedometer.h"
+#include "game/vehicle/gamemode/MobileButtons.h"
 #include "game/vehicle/health_damage/CarHealth.h"
 
 using engine::Debug;
@@ -52,7 +53,11 @@ void LevelCanvasController::Start() {
                   &LevelTimer, &WrongWaySign}) {
     SetActive(*g, false);
   }
-  if (OnTestAngar()) SetActive(nitroButton, false);
+  if (OnTestAngar()) {
+    if (auto* buttons = gameObject()->GetComponentInChildren<MobileButtons>(true); buttons && buttons->NOSButton) {
+      buttons->NOSButton->gameObject()->SetActive(false);
+    }
+  }
   if (!crashtests::IsFreeMap(SceneLoader::GetCurrSceneName()) && AdsTimer) {
     engine::Destroy(AdsTimer.get());
     AdsTimer = nullptr;
@@ -162,6 +167,8 @@ engine::Routine CountdownLamps::Count() {
 }
 
 void PauseButton::Pause() {
+  // A pause during the resume's count-down stays paused.
+  StopCoroutine(resume_);
   for (auto& g : DriveThings) SetActive(g, false);
   engine::Time::SetTimeScale(0.f);
 }
@@ -170,7 +177,8 @@ void PauseButton::UnPause() {
   for (auto& g : DriveThings) SetActive(g, true);
   if (OnTestAngar() && LevelCanvasController::UIManager) SetActive(LevelCanvasController::UIManager->CarHP, false);
   if (engine::CarCamera* cam = crashtests::FindCarCamera()) cam->ChangeCamera(engine::CarCamera::CameraMode::TPS);
-  StartCoroutine(Resume());
+  StopCoroutine(resume_);
+  resume_ = StartCoroutine(Resume());
 }
 
 engine::Routine PauseButton::Resume() {
