@@ -46,32 +46,17 @@ void Component::Invoke(std::string_view method, float delaySeconds) { InvokeRepe
 
 void Component::InvokeRepeating(std::string_view method, float delaySeconds, float repeatSeconds) {
   if (!IsAlive()) return;
-  Runtime& rt = Runtime::Get();
   Runtime::Timer t;
   t.target = this;
   t.method = std::string(method);
-  t.at = rt.time + std::max(0.f, delaySeconds);
   t.repeat = repeatSeconds;
-  rt.timers.push_back(std::move(t));
+  Runtime::Get().AddTimer(std::move(t), std::max(0.f, delaySeconds));
 }
 
-void Component::CancelInvoke() {
-  for (auto& t : Runtime::Get().timers) {
-    if (t.target.get() == this) t.cancelled = true;
-  }
-}
+void Component::CancelInvoke() { Runtime::Get().CancelTimers(this); }
 
-void Component::CancelInvoke(std::string_view method) {
-  for (auto& t : Runtime::Get().timers) {
-    if (t.target.get() == this && t.method == method) t.cancelled = true;
-  }
-}
+void Component::CancelInvoke(std::string_view method) { Runtime::Get().CancelTimers(this, &method); }
 
-bool Component::IsInvoking(std::string_view method) const {
-  for (auto& t : Runtime::Get().timers) {
-    if (!t.cancelled && t.target.get() == this && t.method == method) return true;
-  }
-  return false;
-}
+bool Component::IsInvoking(std::string_view method) const { return Runtime::Get().HasTimer(this, method); }
 
 }  // namespace engine

@@ -124,8 +124,7 @@ void Destroy(Object* object, float delaySeconds) {
   if (delaySeconds > 0.f) {
     Runtime::Timer t;
     t.destroyTarget = object;
-    t.at = rt.time + delaySeconds;
-    rt.timers.push_back(std::move(t));
+    rt.AddTimer(std::move(t), delaySeconds);
     return;
   }
   rt.Destroy(object);

@@ -22,8 +22,8 @@ void Loop::AddStartupHook(std::function<void()> hook) { StartupHooks().push_back
 
 void Loop::StepFrame(float realSeconds) {
   Runtime& rt = Runtime::Get();
-  if (!rt.startupDone) {
-    rt.startupDone = true;
+  if (!rt.startupDone_) {
+    rt.startupDone_ = true;
     for (auto& h : StartupHooks()) Runtime::Guard(h);
   }
   rt.StepFrame(realSeconds);
@@ -39,9 +39,9 @@ void Loop::RunFor(float seconds, float fps) {
 
 bool Loop::RunUntil(const std::function<bool()>& done, float limitSeconds, float fps) {
   float dt = 1.f / (fps > 0 ? fps : 60.f);
-  double end = Runtime::Get().realtime + limitSeconds;
+  double end = Runtime::Get().realtime() + limitSeconds;
   if (done()) return true;
-  while (Runtime::Get().realtime + 1e-9 < end) {
+  while (Runtime::Get().realtime() + 1e-9 < end) {
     StepFrame(dt);
     if (done()) return true;
   }
@@ -49,15 +49,13 @@ bool Loop::RunUntil(const std::function<bool()>& done, float limitSeconds, float
 }
 
 void Loop::PostToMainThread(std::function<void()> action) {
-  Runtime& rt = Runtime::Get();
-  std::lock_guard<std::mutex> lock(rt.postMutex);
-  rt.posted.push_back(std::move(action));
+  Runtime::Get().Post(std::move(action));
 }
 
-Event<>& Loop::afterFixedUpdate() { return Runtime::Get().afterFixedUpdate; }
-Event<>& Loop::afterUpdate() { return Runtime::Get().afterUpdate; }
-Event<>& Loop::afterLateUpdate() { return Runtime::Get().afterLateUpdate; }
-Event<>& Loop::endOfFrame() { return Runtime::Get().endOfFrame; }
+Event<>& Loop::afterFixedUpdate() { return Runtime::Get().afterFixedUpdate(); }
+Event<>& Loop::afterUpdate() { return Runtime::Get().afterUpdate(); }
+Event<>& Loop::afterLateUpdate() { return Runtime::Get().afterLateUpdate(); }
+Event<>& Loop::endOfFrame() { return Runtime::Get().endOfFrame(); }
 
 void Loop::Reset() {
   Runtime::Reset();
@@ -68,30 +66,30 @@ void Loop::Reset() {
 // ---- Time ------------------------------------------------------------------------------------------
 
 float Time::deltaTime() {
-  Runtime& rt = Runtime::Get();
-  return rt.inFixed ? rt.fixedDelta : rt.delta;
+  const auto& c = Runtime::Get().clock_;
+  return c.inFixed ? c.fixedDelta : c.delta;
 }
-float Time::unscaledDeltaTime() { return Runtime::Get().unscaledDelta; }
+float Time::unscaledDeltaTime() { return Runtime::Get().clock_.unscaledDelta; }
 float Time::time() {
-  Runtime& rt = Runtime::Get();
-  return static_cast<float>(rt.inFixed ? rt.fixedTime : rt.time);
+  const auto& c = Runtime::Get().clock_;
+  return static_cast<float>(c.inFixed ? c.fixedTime : c.time);
 }
-float Time::unscaledTime() { return static_cast<float>(Runtime::Get().unscaledTime); }
-float Time::fixedDeltaTime() { return Runtime::Get().fixedDelta; }
+float Time::unscaledTime() { return static_cast<float>(Runtime::Get().clock_.unscaledTime); }
+float Time::fixedDeltaTime() { return Runtime::Get().clock_.fixedDelta; }
 void Time::SetFixedDeltaTime(float seconds) {
-  if (seconds > 0.f && std::isfinite(seconds)) Runtime::Get().fixedDelta = seconds;
+  if (seconds > 0.f && std::isfinite(seconds)) Runtime::Get().clock_.fixedDelta = seconds;
 }
-float Time::fixedTime() { return static_cast<float>(Runtime::Get().fixedTime); }
-float Time::timeScale() { return Runtime::Get().timeScale; }
+float Time::fixedTime() { return static_cast<float>(Runtime::Get().clock_.fixedTime); }
+float Time::timeScale() { return Runtime::Get().clock_.timeScale; }
 void Time::SetTimeScale(float scale) {
-  Runtime::Get().timeScale = (std::isfinite(scale) && scale > 0.f) ? scale : 0.f;
+  Runtime::Get().clock_.timeScale = (std::isfinite(scale) && scale > 0.f) ? scale : 0.f;
 }
-float Time::maximumDeltaTime() { return Runtime::Get().maxDelta; }
+float Time::maximumDeltaTime() { return Runtime::Get().clock_.maxDelta; }
 void Time::SetMaximumDeltaTime(float seconds) {
-  if (seconds > 0.f) Runtime::Get().maxDelta = seconds;
+  if (seconds > 0.f) Runtime::Get().clock_.maxDelta = seconds;
 }
-float Time::realtimeSinceStartup() { return static_cast<float>(Runtime::Get().realtime); }
-long Time::frameCount() { return Runtime::Get().frame; }
-bool Time::inFixedTimeStep() { return Runtime::Get().inFixed; }
+float Time::realtimeSinceStartup() { return static_cast<float>(Runtime::Get().clock_.realtime); }
+long Time::frameCount() { return Runtime::Get().clock_.frame; }
+bool Time::inFixedTimeStep() { return Runtime::Get().clock_.inFixed; }
 
 }  // namespace engine

@@ -48,10 +48,10 @@ Task<> Tasks::Delay(float seconds, bool scaled) {
 Task<> Tasks::Yield() { co_await NextFrame{}; }
 
 Task<bool> Tasks::WithTimeout(Task<> task, float seconds) {
-  double end = Runtime::Get().realtime + seconds;
+  double end = Runtime::Get().realtime() + seconds;
   if (!task.IsCompleted()) {
     // Named awaitable: GCC 12 mishandles temporaries with destructors inside a co_await expression.
-    WaitUntil until{[task, end] { return task.IsCompleted() || Runtime::Get().realtime + 1e-9 >= end; }};
+    WaitUntil until{[task, end] { return task.IsCompleted() || Runtime::Get().realtime() + 1e-9 >= end; }};
     co_await until;
   }
   co_return task.IsCompleted();

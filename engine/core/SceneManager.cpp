@@ -79,7 +79,7 @@ bool SceneManager::LoadScene(std::string_view name) {
     LogUnknown(name);
     return false;
   }
-  Runtime::Get().loads.push_back({std::string(name), nullptr});
+  Runtime::Get().RequestLoad(std::string(name), nullptr);
   return true;
 }
 
@@ -100,7 +100,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view na
   auto op = std::make_shared<AsyncOperation>();
   op->framesLeft_ = 2;
   op->target_ = std::string(name);
-  Runtime::Get().loads.push_back({std::string(name), op});
+  Runtime::Get().RequestLoad(std::string(name), op);
   return op;
 }
 
@@ -121,9 +121,9 @@ int SceneManager::sceneCount() {
   return 1 + (Runtime::Get().persistentScene()->GetRootGameObjects().empty() ? 0 : 1);
 }
 
-Event<Scene&>& SceneManager::sceneLoaded() { return Runtime::Get().sceneLoaded; }
+Event<Scene&>& SceneManager::sceneLoaded() { return Runtime::Get().sceneLoaded(); }
 
-Event<const std::string&>& SceneManager::sceneUnloaded() { return Runtime::Get().sceneUnloaded; }
+Event<const std::string&>& SceneManager::sceneUnloaded() { return Runtime::Get().sceneUnloaded(); }
 
 void ForEachLoadedObject(const std::function<void(GameObject*)>& fn) {
   Runtime& rt = Runtime::Get();

@@ -17,14 +17,10 @@ using engine::AdMediationSdk;
 
 namespace {
 
-// Subscribes a handler that only runs while the backend lives, and remembers how to remove it.
+// Subscribes a report handler for as long as the backend lives.
 template <class... Args, class F>
-void Listen(engine::Event<Args...>& ev, AppLovinMediationManager* self, std::vector<std::function<void()>>& undo, F f) {
-  engine::Ref<AppLovinMediationManager> weak(self);
-  int id = ev.Add([weak, f](Args... args) {
-    if (AppLovinMediationManager* b = weak.get()) f(b, args...);
-  });
-  undo.push_back([&ev, id] { ev.Remove(id); });
+void Listen(engine::Event<Args...>& ev, AppLovinMediationManager* self, F f) {
+  ev.Add(self, [self, f](Args... args) { f(self, args...); });
 }
 
 }  // namespace
@@ -50,14 +46,12 @@ void AppLovinMediationManager::Start() {
 }
 
 void AppLovinMediationManager::OnDestroy() {
-  for (auto& u : unsubscribe_) u();
-  unsubscribe_.clear();
   if (Instance.get() == this) Instance = nullptr;
 }
 
 engine::Routine AppLovinMediationManager::InitializeAfterDelay() {
   co_await engine::WaitForSeconds{2.f};
-  Listen(AdMediationSdk::OnSdkInitializedEvent(), this, unsubscribe_, [](AppLovinMediationManager* b) {
+  Listen(AdMediationSdk::OnSdkInitializedEvent(), this, [](AppLovinMediationManager* b) {
     if (b->adsManager) b->sdkKeySetting = b->adsManager->sdkKey;
     b->InitAds();
   });
@@ -104,14 +98,14 @@ engine::Routine AppLovinMediationManager::SetUpAfter(float seconds, AdKind kind)
 void AppLovinMediationManager::SetUpInterstitial() {
   InterstitialAdUnitId = adsManager->interstitialID;
   auto& r = AdMediationSdk::Interstitial();
-  Listen(r.OnAdLoadedEvent, this, unsubscribe_, [](AppLovinMediationManager* b, const std::string&, const AdInfo&) {
+  Listen(r.OnAdLoadedEvent, this, [](AppLovinMediationManager* b, const std::string&, const AdInfo&) {
     b->Log("Interstitial loaded!");
     b->interstitialRetryAttempt = 0;
     b->interstitial_ = {};
     b->intInitialized = true;
     b->RaiseAllAdsInit();
   });
-  Listen(r.OnAdLoadFailedEvent, this, unsubscribe_, [](AppLovinMediationManager* b, const std::string&, AdErrorCode code) {
+  Listen(r.OnAdLoadFailedEvent, this, [](AppLovinMediationManager* b, const std::string&, AdErrorCode code) {
     ++b->interstitialRetryAttempt;
     float delay = RetryDelay(b->interstitialRetryAttempt);
     b->Log(std::string("Interstitial failed to load with error code: ") + engine::AdErrorName(code));
@@ -121,16 +115,16 @@ void AppLovinMediationManager::SetUpInterstitial() {
     b->interstitial_.asked = false;
     b->Invoke("LoadInterstitial", delay);
   });
-  Listen(r.OnAdDisplayFailedEvent, this, unsubscribe_,
+  Listen(r.OnAdDisplayFailedEvent, this,
          [](AppLovinMediationManager* b, const std::string&, AdErrorCode code, const AdInfo&) {
            b->Log(std::string("Interstitial failed to display with error code: ") + engine::AdErrorName(code));
            b->Load(AdKind::Interstitial);
          });
-  Listen(r.OnAdHiddenEvent, this, unsubscribe_, [](AppLovinMediationManager* b, const std::string&, const AdInfo&) {
+  Listen(r.OnAdHiddenEvent, this, [](AppLovinMediationManager* b, const std::string&, const AdInfo&) {
     b->Log("Interstitial dismissed");
     b->Load(AdKind::Interstitial);
   });
-  Listen(r.OnAdDisplayedEvent, this, unsubscribe_,
+  Listen(r.OnAdDisplayedEvent, this,
          [](AppLovinMediationManager* b, const std::string&, const AdInfo&) { b->OnInterstitialPlayedInvoke(); });
   Load(AdKind::Interstitial);
 }
@@ -138,14 +132,14 @@ void AppLovinMediationManager::SetUpInterstitial() {
 void AppLovinMediationManager::SetUpRewarded() {
   RewardedAdUnitId = adsManager->rewardedID;
   auto& r = AdMediationSdk::Rewarded();
-  Listen(r.OnAdLoadedEvent, this, unsubscribe_, [](AppLovinMediationManager* b, const std::string&, const AdInfo&) {
+  Listen(r.OnAdLoadedEvent, this, [](AppLovinMediationManager* b, const std::string&, const AdInfo&) {
     b->Log("Rewarded ad loaded");
     b->rewardedRetryAttempt = 0;
     b->rewarded_ = {};
     b->rewardInitialized = true;
     b->RaiseAllAdsInit();
   });
-  Listen(r.OnAdLoadFailedEvent, this, unsubscribe_, [](AppLovinMediationManager* b, const std::string&, AdErrorCode code) {
+  Listen(r.OnAdLoadFailedEvent, this, [](AppLovinMediationManager* b, const std::string&, AdErrorCode code) {
     ++b->rewardedRetryAttempt;
     float delay = RetryDelay(b->rewardedRetryAttempt);
     b->Log(std::string("Rewarded ad failed to load with error code: ") + engine::AdErrorName(code));
@@ -155,7 +149,7 @@ void AppLovinMediationManager::SetUpRewarded() {
     b->rewarded_.asked = false;
     b->Invoke("LoadRewardedAd", delay);
   });
-  Listen(r.OnAdDisplayFailedEvent, this, unsubscribe_,
+  Listen(r.OnAdDisplayFailedEvent, this,
          [](AppLovinMediationManager* b, const std::string&, AdErrorCode code, const AdInfo&) {
            b->Log(std::string("Rewarded ad failed to display with error code: ") + engine::AdErrorName(code));
            b->Load(AdKind::Rewarded);
@@ -163,13 +157,13 @@ void AppLovinMediationManager::SetUpRewarded() {
            b->currentRewardCallback = {};
            b->RewardedAdDisplayFailedEvent();
          });
-  Listen(r.OnAdHiddenEvent, this, unsubscribe_, [](AppLovinMediationManager* b, const std::string&, const AdInfo&) {
+  Listen(r.OnAdHiddenEvent, this, [](AppLovinMediationManager* b, const std::string&, const AdInfo&) {
     b->Log("Rewarded ad dismissed");
     b->Load(AdKind::Rewarded);
     b->currentRewardCallback = {};
     b->RewardedAdCompleteEvent();
   });
-  Listen(r.OnAdReceivedRewardEvent, this, unsubscribe_,
+  Listen(r.OnAdReceivedRewardEvent, this,
          [](AppLovinMediationManager* b, const std::string&, const engine::AdReward&, const AdInfo&) {
            b->Log("Rewarded ad received reward");
            // Taken out before it runs: the reward may ask for the next video.
@@ -183,13 +177,13 @@ void AppLovinMediationManager::SetUpRewarded() {
 void AppLovinMediationManager::SetUpBanner() {
   BannerAdUnitId = adsManager->bannerID;
   auto& r = AdMediationSdk::Banner();
-  Listen(r.OnAdLoadedEvent, this, unsubscribe_, [](AppLovinMediationManager* b, const std::string&, const AdInfo&) {
+  Listen(r.OnAdLoadedEvent, this, [](AppLovinMediationManager* b, const std::string&, const AdInfo&) {
     b->Log("Banner ad loaded!");
     b->bannerInitialized = true;
     b->RaiseAllAdsInit();
     b->ShowBanner();  // displays nothing in this game
   });
-  Listen(r.OnAdLoadFailedEvent, this, unsubscribe_, [](AppLovinMediationManager* b, const std::string&, AdErrorCode code) {
+  Listen(r.OnAdLoadFailedEvent, this, [](AppLovinMediationManager* b, const std::string&, AdErrorCode code) {
     b->Log(std::string("Banner ad failed to load! ") + engine::AdErrorName(code));
     b->bannerInitialized = true;
     b->RaiseAllAdsInit();

@@ -3,9 +3,7 @@
 // units up one after another, keeps one ad of each kind loaded with a capped exponential retry, holds
 // the reward callback of the video on screen and reports completion to the facade. It never displays an
 // interstitial or the banner.
-#include <functional>
 #include <string>
-#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -73,5 +71,4 @@ class AppLovinMediationManager : public IAds {
     bool waitingOverlay = false;
   };
   UnitDemand interstitial_, rewarded_;
-  std::vector<std::function<void()>> unsubscribe_;
 };

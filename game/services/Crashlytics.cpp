@@ -8,7 +8,7 @@
 #include "game/services/Analytics.h"
 
 void Crashlytics::OnEnable() {
-  if (subscription_ == 0) subscription_ = Analytics::OnAnalyticsInit.Add([this] { OnAnalyticsReady(); });
+  if (subscription_ == 0) subscription_ = Analytics::OnAnalyticsInit.Add(this, [this] { OnAnalyticsReady(); });
 }
 
 void Crashlytics::OnDisable() {

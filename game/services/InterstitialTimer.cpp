@@ -1,18 +1,11 @@
 #include "game/services/InterstitialTimer.h"
 
 #include "engine/services/GameServices.h"
-#include "game/services/KeepFirstInstance.h"
 
 void InterstitialTimer::Awake() { Instance = this; }
 
 void InterstitialTimer::Start() { timerGameplay = engine::RemoteSwitches::GetFloat("InterstitialTimer", 150); }
 
 void InterstitialTimer::OnDestroy() {
-  if (Instance.get() == this) Instance = nullptr;
-}
-
-void AdMobScript::Awake() { KeepFirstInstance(this, Instance, true); }
-
-void AdMobScript::OnDestroy() {
   if (Instance.get() == this) Instance = nullptr;
 }

@@ -16,18 +16,3 @@ class InterstitialTimer : public engine::Component {
   void ShowInterstitialIfReadyGameplay() {}
   void ShowInterstitialIfReadyNonGameplay() {}
 };
-
-// A persistent component whose advert operations do nothing. The first instance wins.
-class AdMobScript : public engine::Component {
- public:
-  static inline engine::Ref<AdMobScript> Instance;
-
-  void Awake() override;
-  void OnDestroy() override;
-
-  void ShowInterstitial() {}
-  void RequestBanner() {}
-  void HideBanner() {}
-  void InterstitialWrapper() {}
-  void AgePopupAnswer(bool /*adult*/) {}
-};

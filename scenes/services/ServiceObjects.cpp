@@ -1,6 +1,7 @@
 #include "scenes/services/ServiceObjects.h"
 
 #include "engine/core/GameObject.h"
+#include "game/services/AdMobScript.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AdvertSettings.h"
 #include "game/services/Analytics.h"
@@ -37,6 +38,8 @@ engine::GameObject* BuildAdvertObject() {
   auto* backend = go->AddComponent<AppLovinMediationManager>();
   backend->adsManager = ads;
   backend->sdkKeySetting = AdvertSettings::SdkKey();
+  // The crash-test levels' older advert entry, on an object of its own: a second copy removes its object.
+  if (!AdMobScript::Instance) engine::GameObject::Create("AdMobScript")->AddComponent<AdMobScript>();
   return go;
 }
 

@@ -9,7 +9,8 @@ namespace scenes::services {
 
 // The analytics backend, its crash hook and the counted events ("CustomEvent_InterstitialCount").
 engine::GameObject* BuildAnalyticsObject();
-// The advert facade with the build's SDK key and unit ids, and the mediation backend behind it.
+// The advert facade with the build's SDK key and unit ids, and the mediation backend behind it; and the
+// crash-test levels' older advert entry (AdMobScript) beside it.
 engine::GameObject* BuildAdvertObject();
 // Both objects switched on and kept for the whole run, for a run that starts past the boot scene; adds
 // nothing where they exist.

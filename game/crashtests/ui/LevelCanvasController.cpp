@@ -20,6 +20,7 @@
 #include "game/crashtests/ui/Lamp.h"
 #include "game/crashtests/ui/LevelTimer.h"
 #include "game/crashtests/ui/PauseButton.h"
+#include "game/services/AdMobScript.h"
 #include "game/crashtests/ui/PopupManager.h"
 #include "game/crashtests/ui/ResetCarButton.h"
 #include "game/crashtests/ui/RestartButton.h"
@@ -169,6 +170,7 @@ engine::Routine CountdownLamps::Count() {
 void PauseButton::Pause() {
   // A pause during the resume's count-down stays paused.
   StopCoroutine(resume_);
+  if (AdMobScript::Instance) AdMobScript::Instance->InterstitialWrapper();
   for (auto& g : DriveThings) SetActive(g, false);
   engine::Time::SetTimeScale(0.f);
 }

@@ -11,6 +11,7 @@
 #include "game/services/AdvertPlacements.h"
 #include "game/services/CustomAnalitycsEvents.h"
 #include "game/services/InterfaceSounds.h"
+#include "game/services/AdMobScript.h"
 #include "game/services/InterstitialTimer.h"
 #include "game/services/SkarnUtilities.h"
 #include "tests/support/AdvertRig.h"
