@@ -23,6 +23,7 @@
 #include "game/crashtests/ui/CameraSlides.h"
 #include "game/crashtests/ui/CarContainer.h"
 #include "game/crashtests/ui/GameEndPanel.h"
+#include "game/crashtests/ui/HeldCarToButtons.h"
 #include "game/crashtests/ui/LevelCanvasController.h"
 #include "game/crashtests/ui/PauseButton.h"
 #include "game/crashtests/ui/RateUsLevelEndCheck.h"
@@ -31,6 +32,8 @@
 #include "game/crashtests/ui/Speedometer.h"
 #include "game/vehicle/CarPhysicsController.h"
 #include "game/vehicle/dummy/CarManeken.h"
+#include "game/vehicle/gamemode/CarTouchControl.h"
+#include "game/vehicle/gamemode/MobileButtons.h"
 #include "game/vehicle/dummy/Character.h"
 #include "scenes/cars/DamageCar.h"
 #include "scenes/style/CanvasStyle.h"
@@ -185,6 +188,19 @@ GameObject* AddButton(GameObject* parent, const std::string& name, Vector2 at, s
 
 namespace {
 
+// Steering and the brake on the screen and on the arrow keys; the gas stays held by the car itself.
+MobileButtons* DrivingButtons(GameObject* controls) {
+  auto* buttons = controls->AddComponent<MobileButtons>();
+  buttons->leftButton = Pedal(controls, "Left", {-600, -440}, "Horizontal", -1.f);
+  style::StyleButton(buttons->leftButton->gameObject(), style::ButtonRole::Normal, "ArrowLeft");
+  buttons->rightButton = Pedal(controls, "Right", {-360, -440}, "Horizontal", 1.f);
+  style::StyleButton(buttons->rightButton->gameObject(), style::ButtonRole::Normal, "ArrowRight");
+  buttons->brakeButton = Pedal(controls, "Brake", {540, -440}, "Vertical", -1.f);
+  buttons->brakeButton->GetComponent<engine::Button>()->caption = "Brake";
+  controls->AddComponent<HeldCarToButtons>();
+  return buttons;
+}
+
 GameObject* Panel(GameObject* parent, const std::string& name, bool active) {
   GameObject* g = engine::CreateUiObject(name, parent->transform());
   engine::RectOf(g)->SetSizeDelta({1920, 1080});
@@ -268,6 +284,14 @@ void BuildLevelSelect(GameObject* panel) {
 
 }  // namespace
 
+CarTouchControl* Pedal(GameObject* parent, const std::string& name, Vector2 at, const char* axis, float sign) {
+  GameObject* g = AddButton(parent, name, at, nullptr);
+  auto* control = g->AddComponent<CarTouchControl>();
+  control->axis = axis;
+  control->axisSign = sign;
+  return control;
+}
+
 GameObject* LevelCanvasRoot() {
   GameObject* canvas = engine::CreateUiObject("Canvas");
   canvas->SetTag("canvas");
@@ -307,6 +331,7 @@ LevelCanvas MakeLevelCanvas() {
   auto* meter = speed->AddComponent<Speedometer>();
   meter->speedText = speed->GetComponent<engine::Text>();
   c.controls = Panel(canvas, "Controls", false);
+  c.driving = DrivingButtons(c.controls);
   c.rangeSlider = engine::CreateUiObject("RangeSlider", canvas->transform());
   engine::RectOf(c.rangeSlider)->SetAnchoredPosition({0, 480});
   engine::RectOf(c.rangeSlider)->SetSizeDelta({800, 20});
