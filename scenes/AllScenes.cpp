@@ -15,6 +15,7 @@
 #include "scenes/ProjectLayers.h"
 #include "scenes/online/OnlineScenes.h"
 #include "scenes/rampjump/RampJumpScenes.h"
+#include "scenes/vortelk/VortelkScenes.h"
 
 namespace scenes {
 
@@ -34,6 +35,7 @@ void RegisterAll() {
   foundationdemo::Register();
   crashtests::Register();
   rampjump::Register();
+  vortelk::Register();
   carmodels::RegisterArenaTestScene();
   online::Register();
 }

@@ -10,7 +10,6 @@
 #include "engine/ui/Text.h"
 #include "game/appflow/NoAdsLoaded.h"
 #include "game/crashtests/vortelk/V_Camera.h"
-#include "game/profile/oddscripts/GameData.h"
 #include "game/vehicle/CarPhysicsController.h"
 #include "scenes/cars/DamageCar.h"
 #include "scenes/crashtests/CrashTestKit.h"
@@ -39,7 +38,7 @@ void NoVideoNotice() {
 }  // namespace
 
 void EnsureServices() {
-  // The profile of the run; a level opened on its own creates it (it then lasts the run, as the app's does).
+  // The runner makes the profile before the first scene; a map built without it (in a test) adds it.
   profile::AddProfileObjects();
   // The boot scene's analytics and advert objects, while no boot scene runs before a map opened on its own.
   services::AddServiceObjects();

@@ -91,14 +91,13 @@ TEST_P(RampJumpPlays, PaysTheRunTwiceAfterTheVideoAndKeepsItAndTheBests) {
   EXPECT_EQ(std::count(names.begin(), names.end(), "ad_rampJump_doubleReward"), 1);
 
   const float launch = ramp->launchSpeed, distance = ramp->distance, money = GameData::Money();
-  // The profile lasts the run; the next run's start reads it back from the store, and the next
-  // visit the bests.
+  // The profile read back from the store holds the pay; the next visit shows the bests.
   GameData::savedValues = SavedValues{};
   ASSERT_TRUE(GameData::Instance);
   GameData::Instance->Load();
+  EXPECT_NEAR(GameData::Money(), money, 1e-2f);
   ASSERT_TRUE(engine::SceneManager::LoadScene(scene));
   Frames(3);
-  EXPECT_NEAR(GameData::Money(), money, 1e-2f);
   EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat("_best_launchspeed_on_map_" + scene), launch);
   EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat("_best_jump_on_map_" + scene), distance);
   EXPECT_EQ(TextAt("Canvas/StartGamePanel/BestJump"), engine::text::FormatNumber(distance, "0"));

@@ -158,6 +158,7 @@ void RampJumpGameController::Launch() {
   if (auto* parts = c->GetComponent<::DisassembleManager>()) parts->SwayOnFirstCrash = true;
   if (c->COM) c->COM->SetLocalPosition(Vector3::zero);
   if (engine::Rigidbody* body = Body()) {
+    body->SetConstraints(engine::RigidbodyConstraintsNone);
     body->SetAngularDrag(kLaunchDrag);
     body->SetDrag(kLaunchDrag);
     body->AddRelativeTorque(Vector3::right * kLaunchTorque, engine::ForceMode::Impulse);
