@@ -20,6 +20,11 @@ std::string CarContainer::ChosenCarName() {
   return Instance && Instance->currCar ? Instance->currCar->name() : std::string();
 }
 
+engine::Transform* CarContainer::HeldCarTransform() const {
+  CarPhysicsController* car = currCarControllerV3.get();
+  return car ? car->transform() : nullptr;
+}
+
 void CarContainer::Awake() {
   Instance = this;
   SceneLoader::findCarContainer = [] { return Instance ? Instance->gameObject() : nullptr; };

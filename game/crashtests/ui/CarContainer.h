@@ -10,9 +10,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "game/vehicle/CarPhysicsController.h"
+#include "game/modes/props/PropHooks.h"
 #include "game/vehicle/gamemode/PlayerCarHolder.h"
 
-class CarContainer : public engine::Component, public PlayerCarHolder {
+class CarContainer : public engine::Component, public PlayerCarHolder, public HeldCarSource {
  public:
   static inline engine::Ref<CarContainer> Instance;
   engine::Ref<CarPhysicsController> currCarControllerV3;  // set in the scene
@@ -28,6 +29,7 @@ class CarContainer : public engine::Component, public PlayerCarHolder {
 
   bool IsSpawningCar() const override { return CarIsSpawning; }
   CarPhysicsController* HeldCar() const override { return currCarControllerV3.get(); }
+  engine::Transform* HeldCarTransform() const override;
   void Awake() override;
   void OnDestroy() override;
   std::string_view TypeName() const override { return "CarContainer"; }

@@ -10,13 +10,14 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/vehicle/CarController.h"
+#include "game/modes/props/PropHooks.h"
 
 class BotHPSlider;
 class DisassembleManager;
 class NetworkedView;
 struct RpcArgs;
 
-class CarHealth : public engine::Component {
+class CarHealth : public engine::Component, public CarHitPoints {
  public:
   // Who gets the kill: the last car that hit this one, if it hit it just now and did most of the damage.
   class Killer {
@@ -38,12 +39,12 @@ class CarHealth : public engine::Component {
   void SetCarHp(float value) { _carHp = std::max(value, 0.f); }
   float originalCarHP() const { return cachedOriginalCarHP; }
   void SetOriginalCarHP(float value);
-  bool IsPlayer() const { return Player; }
+  bool IsPlayer() const override { return Player; }
   bool IsCarWrecked() const { return _isWrecked; }
   float GetHpPercent() const;
 
-  void DamageCar(float damage, engine::CarController* attacker, bool limited);
-  void HealCar(float healing);
+  void DamageCar(float damage, engine::CarController* attacker, bool limited) override;
+  void HealCar(float healing) override;
   void RepairCar();
   void WreckCar();
   void UpdateRequest();
