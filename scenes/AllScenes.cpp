@@ -6,6 +6,7 @@
 #include "game/foundation/utils/Dispatcher.h"
 #include "game/foundation/utils/GameTexts.h"
 #include "engine/ui/UiScriptCommands.h"
+#include "scenes/appflow/AppFlowScenes.h"
 #include "scenes/carmodels/ArenaTestScene.h"
 #include "scenes/carmodels/CarModels.h"
 #include "scenes/cars/DamageCar.h"
@@ -15,6 +16,7 @@
 #include "scenes/ProjectLayers.h"
 #include "scenes/online/OnlineScenes.h"
 #include "scenes/rampjump/RampJumpScenes.h"
+#include "scenes/vortelk/VortelkScenes.h"
 
 namespace scenes {
 
@@ -28,17 +30,22 @@ void RegisterAll() {
   InstallGameTexts();
   engine::RegisterUiScriptCommands();
   RegisterLayers();
+  appflow::RegisterBoot();  // build scene 0
   cars::RegisterCarResources();
   carmodels::RegisterCarModels();
   demo::Register();
   foundationdemo::Register();
   crashtests::Register();
   rampjump::Register();
+  vortelk::Register();
   carmodels::RegisterArenaTestScene();
+  appflow::Register();
   online::Register();
 }
 
-const char* FirstScene() { return crashtests::kFirstScene; }
+const char* FirstScene() { return appflow::kArenaBoot; }
+
+const char* CrashTestFrontEnd() { return appflow::kCrashTestBoot; }
 
 std::string ShippedPlayScript(const std::string& scene) {
   namespace fs = std::filesystem;

@@ -449,6 +449,7 @@ void PhysicsWorld::RebuildBody(Rigidbody* b) {
   }
   b->ApplyDamping();
   b->ApplyCcd();
+  b->ApplyConstraints();
   world_->addRigidBody(body, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
   if (!b->useGravity_) body->setGravity(btVector3(0, 0, 0));
   if (!kinematic) body->activate(true);

@@ -48,6 +48,18 @@ void Rigidbody::ApplyDamping() {
   body_->setDamping(toBt(drag_), toBt(angularDrag_));
 }
 
+void Rigidbody::SetConstraints(int flags) {
+  constraints_ = flags;
+  ApplyConstraints();
+}
+
+void Rigidbody::ApplyConstraints() {
+  if (!body_) return;
+  auto free = [this](int flag) { return (constraints_ & flag) ? 0.f : 1.f; };
+  body_->setLinearFactor(btVector3(free(FreezePositionX), free(FreezePositionY), free(FreezePositionZ)));
+  body_->setAngularFactor(btVector3(free(FreezeRotationX), free(FreezeRotationY), free(FreezeRotationZ)));
+}
+
 void Rigidbody::ApplyCcd() {
   if (!body_ || !compound_) return;
   if (ccd_ == CollisionDetectionMode::Discrete || compound_->getNumChildShapes() == 0) {

@@ -18,6 +18,16 @@ class PhysicsWorld;
 enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
 enum class RigidbodyInterpolation { None, Interpolate, Extrapolate };
 enum class CollisionDetectionMode { Discrete, Continuous, ContinuousDynamic, ContinuousSpeculative };
+// World axes along which the simulation may not move or turn a body; combined as flags.
+enum RigidbodyConstraints : int {
+  RigidbodyConstraintsNone = 0,
+  FreezePositionX = 2,
+  FreezePositionY = 4,
+  FreezePositionZ = 8,
+  FreezeRotationX = 16,
+  FreezeRotationY = 32,
+  FreezeRotationZ = 64,
+};
 
 class Rigidbody : public Component {
  public:
@@ -34,6 +44,8 @@ class Rigidbody : public Component {
   void SetUseGravity(bool on);
   bool isKinematic() const { return isKinematic_; }
   void SetIsKinematic(bool on);
+  int constraints() const { return constraints_; }
+  void SetConstraints(int flags);
   float maxAngularVelocity() const { return maxAngularVelocity_; }
   void SetMaxAngularVelocity(float radPerSecond) { maxAngularVelocity_ = radPerSecond; }
   CollisionDetectionMode collisionDetectionMode() const { return ccd_; }
@@ -99,6 +111,7 @@ class Rigidbody : public Component {
   void ApplyMassProps();
   void ApplyDamping();
   void ApplyCcd();
+  void ApplyConstraints();
   void EnsureBuilt() const;
   bool Live() const { return body_ != nullptr && inWorld_; }
 
@@ -108,6 +121,7 @@ class Rigidbody : public Component {
   bool useGravity_ = true;
   bool isKinematic_ = false;
   float maxAngularVelocity_ = 7.f;
+  int constraints_ = 0;
   CollisionDetectionMode ccd_ = CollisionDetectionMode::Discrete;
   RigidbodyInterpolation interpolation_ = RigidbodyInterpolation::None;
   Vector3 com_;

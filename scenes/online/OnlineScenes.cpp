@@ -32,6 +32,7 @@
 #include "game/multiplayer/session/QuickLoaderPopup.h"
 #include "game/services/VersionChecker.h"
 #include "scenes/crashtests/CrashTestKit.h"
+#include "scenes/online/OnlineKit.h"
 #include "scenes/style/CanvasStyle.h"
 
 namespace scenes::online {
@@ -45,7 +46,6 @@ using crashtests::AddLabel;
 constexpr const char* kRowTemplate = "OnlineRoomRow";
 constexpr const char* kPlaceTemplate = "LobbyPlace";
 constexpr const char* kChatNote = "ChatNote";
-const Vector2 kScreen{1920, 1080};
 
 std::shared_ptr<const OnlineMapList> Maps(std::initializer_list<const char*> names) {
   auto list = std::make_shared<OnlineMapList>();
@@ -68,13 +68,6 @@ const std::shared_ptr<const OnlineMapList>& AllMaps() {
   return maps;
 }
 
-GameObject* Panel(GameObject* parent, const std::string& name, bool active, Vector2 size = kScreen) {
-  GameObject* g = engine::CreateUiObject(name, parent->transform());
-  engine::RectOf(g)->SetSizeDelta(size);
-  g->SetActive(active);
-  return g;
-}
-
 // A column that lays its children out top to bottom.
 GameObject* Column(GameObject* parent, const std::string& name, Vector2 at, Vector2 size) {
   GameObject* g = Panel(parent, name, true, size);
@@ -82,13 +75,6 @@ GameObject* Column(GameObject* parent, const std::string& name, Vector2 at, Vect
   auto* layout = g->AddComponent<engine::VerticalLayoutGroup>();
   layout->spacing = 8;
   return g;
-}
-
-engine::Button* Labelled(GameObject* parent, const std::string& name, Vector2 at, const std::string& caption,
-                         std::function<void()> onClick = {}) {
-  GameObject* b = AddButton(parent, name, at, std::move(onClick));
-  engine::RectOf(AddLabel(b, "Label", {0, 0}, caption)->gameObject())->SetSizeDelta(engine::RectOf(b)->sizeDelta());
-  return b->GetComponent<engine::Button>();
 }
 
 engine::Toggle* AddToggle(GameObject* parent, const std::string& name, Vector2 at, const std::string& caption, bool on) {
@@ -294,30 +280,7 @@ void Build(engine::Scene&) {
   PreGameRoom(derbyRoom);
   online->SetActive(false);
 
-  auto* spinner = GameObject::Create("Spinner")->AddComponent<QuickLoaderPopup>();
-  GameObject* wheel = Panel(canvas, "Spinner", true, {300, 120});
-  style::Backdrop(wheel, {0, 0}, {300, 120});
-  AddLabel(wheel, "Label", {0, 0}, "Connecting...");
-  spinner->popup = wheel;
-  wheel->SetActive(false);
-
-  auto* notices = GameObject::Create("Notices")->AddComponent<OnlineNoticeView>();
-  GameObject* toast = Panel(canvas, "Toast", true, {900, 140});
-  engine::RectOf(toast)->SetAnchoredPosition({0, -420});
-  style::Backdrop(toast, {0, 0}, {900, 140});
-  notices->toast = toast;
-  notices->toastText = AddLabel(toast, "Text", {0, 0}, "");
-  engine::RectOf(notices->toastText->gameObject())->SetSizeDelta({880, 120});
-  GameObject* noInternet = Panel(canvas, "NoInternet", true, {700, 300});
-  style::Backdrop(noInternet, {0, 0}, {700, 300});
-  AddLabel(noInternet, "Text", {0, 50}, "No internet connection");
-  engine::Ref<GameObject> noInternetRef = noInternet;
-  Labelled(noInternet, "Close", {0, -80}, "OK", [noInternetRef] {
-    if (noInternetRef) noInternetRef->SetActive(false);
-  });
-  notices->noInternetPanel = noInternet;
-  toast->SetActive(false);
-  noInternet->SetActive(false);
+  AddSpinnerAndNotices(canvas);
 
   auto* update = GameObject::Create("UpdatePopup")->AddComponent<VersionUpdatePopup>();
   GameObject* updatePanel = Panel(canvas, "UpdatePanel", false, {700, 300});
@@ -325,21 +288,6 @@ void Build(engine::Scene&) {
   AddLabel(updatePanel, "Text", {0, 50}, "Please update the game");
   update->panel = updatePanel;
   engine::Debug::Log("[OnlineMenu] ready");
-}
-
-// Stand-in of a match map until the match scenes exist: it says so, and does what the match's car
-// spawner would for the handshake (dispatch back on, this device loaded).
-void RegisterMapStandIn(const char* name) {
-  engine::SceneManager::Register(name, [name](engine::Scene&) {
-    engine::Debug::Log(std::string("[") + name + "] stand-in map: the online match is not built yet");
-    GameObject* canvas = engine::CreateUiObject("Canvas");
-    canvas->AddComponent<engine::Canvas>();
-    canvas->AddComponent<engine::CanvasScaler>();
-    style::Backdrop(canvas, {0, 0}, {900, 200});
-    AddLabel(canvas, "Title", {0, 0}, name);
-    engine::net::RoomService::Client().SetMessageQueueRunning(true);
-    if (MultiplayerExtensions::IsMultiplayer()) MultiplayerPartyController::Instance()->NotifySceneLoaded();
-  });
 }
 
 }  // namespace
@@ -351,8 +299,7 @@ void Register() {
                                   R"(","AndroidUpdateVersion":")" + version + R"("}}})");
   RegisterTemplates();
   engine::SceneManager::Register(kSceneName, Build);
-  RegisterMapStandIn(kDerbyMap);
-  RegisterMapStandIn(kFreeRideMap);
+  RegisterMapStandIns();
 }
 
 }  // namespace scenes::online

@@ -10,7 +10,6 @@
 #include "engine/ui/Text.h"
 #include "game/appflow/NoAdsLoaded.h"
 #include "game/crashtests/vortelk/V_Camera.h"
-#include "game/profile/oddscripts/GameData.h"
 #include "game/vehicle/CarPhysicsController.h"
 #include "scenes/cars/DamageCar.h"
 #include "scenes/crashtests/CrashTestKit.h"
@@ -39,7 +38,7 @@ void NoVideoNotice() {
 }  // namespace
 
 void EnsureServices() {
-  // The profile of the run; a level opened on its own creates it (it then lasts the run, as the app's does).
+  // The runner makes the profile before the first scene; a map built without it (in a test) adds it.
   profile::AddProfileObjects();
   // The boot scene's analytics and advert objects, while no boot scene runs before a map opened on its own.
   services::AddServiceObjects();
@@ -57,20 +56,6 @@ CarPhysicsController* DrivenCar(engine::Vector3 at) {
   });
   cars::AddDummy(*root);
   return ctrl;
-}
-
-V_Camera* FollowCamera(CarPhysicsController* car) {
-  GameObject* rig = GameObject::Create("FollowCamera");
-  if (car) rig->transform()->SetPosition(car->transform()->position() + engine::Vector3{0, 2.5f, -10.f});
-  rig->transform()->SetRotation(engine::Quaternion::Euler(20.f, 0.f, 0.f));
-  GameObject* lens = GameObject::Create("Camera", rig->transform());
-  lens->SetTag("MainCamera");
-  lens->AddComponent<engine::Camera>()->fieldOfView = 50.f;
-  auto* anim = lens->AddComponent<engine::Animator>();
-  auto ctrl = std::make_shared<engine::AnimatorController>("FollowCamera");
-  ctrl->AddParameter("Launch", engine::AnimatorParameterType::Trigger);
-  anim->runtimeAnimatorController = ctrl;
-  return rig->AddComponent<V_Camera>();
 }
 
 }  // namespace scenes::rampjump

@@ -15,6 +15,8 @@
 #include "engine/services/EngineAnalytics.h"
 #include "engine/services/AnalyticsSdk.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiTest.h"
+#include "game/modes/PausePanel.h"
 #include "game/crashtests/rampjump/RampJumpGameController.h"
 #include "game/crashtests/vortelk/V_Obstable.h"
 #include "game/profile/oddscripts/GameData.h"
@@ -91,14 +93,13 @@ TEST_P(RampJumpPlays, PaysTheRunTwiceAfterTheVideoAndKeepsItAndTheBests) {
   EXPECT_EQ(std::count(names.begin(), names.end(), "ad_rampJump_doubleReward"), 1);
 
   const float launch = ramp->launchSpeed, distance = ramp->distance, money = GameData::Money();
-  // The profile lasts the run; the next run's start reads it back from the store, and the next
-  // visit the bests.
+  // The profile read back from the store holds the pay; the next visit shows the bests.
   GameData::savedValues = SavedValues{};
   ASSERT_TRUE(GameData::Instance);
   GameData::Instance->Load();
+  EXPECT_NEAR(GameData::Money(), money, 1e-2f);
   ASSERT_TRUE(engine::SceneManager::LoadScene(scene));
   Frames(3);
-  EXPECT_NEAR(GameData::Money(), money, 1e-2f);
   EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat("_best_launchspeed_on_map_" + scene), launch);
   EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat("_best_jump_on_map_" + scene), distance);
   EXPECT_EQ(TextAt("Canvas/StartGamePanel/BestJump"), engine::text::FormatNumber(distance, "0"));
@@ -106,5 +107,35 @@ TEST_P(RampJumpPlays, PaysTheRunTwiceAfterTheVideoAndKeepsItAndTheBests) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, RampJumpPlays, ::testing::Values("RampJump1", "RampJump2"));
+
+}  // namespace
+
+namespace {
+
+// A run that never crashes has no end of its own: the pause menu leaves for the garage at once while the
+// ramp jump runs, and asks first anywhere else.
+TEST_F(RampJumpPlays, PauseMenuLeavesForTheGarageAtOnce) {
+  ASSERT_TRUE(engine::SceneManager::LoadScene("RampJump1"));
+  Frames(5);
+  ASSERT_TRUE(engine::UiTest::Click("Canvas/StartGamePanel/StartButton"));
+  Frames(5);
+  ASSERT_TRUE(engine::UiTest::Click("Canvas/PauseButton"));
+  Frames(2);
+  EXPECT_EQ(engine::Time::timeScale(), 0.f);
+  ASSERT_TRUE(engine::UiTest::Click("Canvas/PausePanel/Menu"));
+  Frames(30);
+  EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Garage");
+  EXPECT_EQ(engine::Time::timeScale(), 1.f);
+
+  // Without a ramp jump the same button opens the exit confirmation.
+  ASSERT_FALSE(RampJumpGameController::Instance);
+  GameObject* confirm = GameObject::Create("Confirm");
+  confirm->SetActive(false);
+  auto* panel = GameObject::Create("Pause")->AddComponent<PausePanel>();
+  panel->exitConfirmPanel = confirm;
+  panel->MenuButton();
+  EXPECT_TRUE(confirm->activeSelf());
+  EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Garage");
+}
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "game/crashtests/vortelk/V_CarController.h"
 #include "game/crashtests/vortelk/V_GameManager.h"
 
 using engine::Vector3;
@@ -45,18 +46,21 @@ void V_Camera::V_GameManager_OnGameFinished() { canOrbit = true; }
 
 void V_Camera::Update() {
   CarPhysicsController* car = playerCar.get();
+  V_CarController* own = car ? nullptr : templateCar.get();
   engine::GameObject* targetObject = targetTransform.get();
-  if (!canTrack || !car || !targetObject) return;
+  if (!canTrack || (!car && !own) || !targetObject) return;
+  engine::Transform* followed = car ? car->transform() : own->transform();
+  const float carSpeed = car ? car->speed : own->speed;
   const float dt = engine::Time::deltaTime();
   engine::Transform* rig = transform();
   engine::Transform* target = targetObject->transform();
   Vector3 forward = rig->forward(), up = rig->up();
-  target->SetPosition(car->transform()->position());
+  target->SetPosition(followed->position());
   float goalFov;
   if (!canOrbit) {
     target->SetPosition(target->position() + up * height - forward * distance);
     target->SetRotation(engine::Quaternion::Euler(rotation));
-    targetFOV = minFOV + (maxFov - minFOV) * std::clamp(car->speed / kFullFovSpeed, 0.f, 1.f);
+    targetFOV = minFOV + (maxFov - minFOV) * std::clamp(carSpeed / kFullFovSpeed, 0.f, 1.f);
     goalFov = targetFOV;
   } else {
     target->SetPosition(target->position() - forward * distance + up);

@@ -8,10 +8,14 @@
 #include "engine/media/Camera.h"
 #include "game/vehicle/CarPhysicsController.h"
 
+class V_CarController;
+
 class V_Camera : public engine::Component {
  public:
   engine::Ref<engine::Camera> cam;
   engine::Ref<CarPhysicsController> playerCar;
+  // The template's own car, followed when no game car is set (the template's game manager sets it).
+  engine::Ref<V_CarController> templateCar;
   engine::Ref<engine::GameObject> targetTransform;
   bool canTrack = true;
   bool canOrbit = false;

@@ -36,6 +36,9 @@ void V_Obstable::OnCollisionEnter(const engine::Collision& c) {
   engine::GameObject* other = c.gameObject;
   if (!other || isCrashed) return;
   if (!other->CompareTag("Player") && !other->CompareTag("AI")) return;
+  // Without a ramp jump nobody would get the points: a template car counts them in its own contact step.
+  RampJumpGameController* ramp = RampJumpGameController::Instance.get();
+  if (!ramp) return;
   isCrashed = true;
-  if (RampJumpGameController* ramp = RampJumpGameController::Instance.get()) ramp->AddCrashBonus(static_cast<float>(points));
+  ramp->AddCrashBonus(static_cast<float>(points));
 }
