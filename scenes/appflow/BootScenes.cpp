@@ -10,12 +10,10 @@
 #include "game/appflow/sceneloader/SceneLoader.h"
 #include "game/appflow/startup/LoadingScreen.h"
 #include "game/appflow/startup/PluginInitializer.h"
-#include "game/services/AdsManager.h"
-#include "game/services/AdvertSettings.h"
 #include "game/services/Analytics.h"
-#include "game/services/AppLovinMediationManager.h"
 #include "scenes/appflow/AppFlowScenes.h"
 #include "scenes/appflow/MenuKit.h"
+#include "scenes/services/ServiceObjects.h"
 
 using engine::GameObject;
 
@@ -76,15 +74,9 @@ GameObject* Inactive(const char* name) {
 void BuildArenaBoot(engine::Scene&) {
   LoadingScreen* overlay = Overlay();
 
-  GameObject* analytics = Inactive("Analytics");
-  analytics->AddComponent<Analytics>()->isDebug = true;
-  GameObject* ads = Inactive("AdsManager");
-  auto* facade = ads->AddComponent<AdsManager>();
-  facade->dntDestroyOnLoad = true;
-  facade->useRewardBasedVideo = true;
-  facade->SetKeys(AdvertSettings::BannerUnitId(), AdvertSettings::InterstitialUnitId(), AdvertSettings::RewardedUnitId(),
-                  AdvertSettings::SdkKey());
-  ads->AddComponent<AppLovinMediationManager>()->adsManager = facade;
+  GameObject* analytics = services::BuildAnalyticsObject();
+  analytics->GetComponent<Analytics>()->isDebug = true;
+  GameObject* ads = services::BuildAdvertObject();
   GameObject* loading = Inactive("SceneLoading");
   loading->AddComponent<TarvLoadScene>();
 
