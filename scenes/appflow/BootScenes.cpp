@@ -15,12 +15,10 @@
 #include "game/appflow/sound/SkarnSoundManager.h"
 #include "game/appflow/startup/LoadingScreen.h"
 #include "game/appflow/startup/PluginInitializer.h"
-#include "game/services/AdsManager.h"
-#include "game/services/AdvertSettings.h"
 #include "game/services/Analytics.h"
-#include "game/services/AppLovinMediationManager.h"
 #include "scenes/appflow/AppFlowScenes.h"
 #include "scenes/appflow/MenuKit.h"
+#include "scenes/services/ServiceObjects.h"
 
 using engine::GameObject;
 
@@ -120,15 +118,9 @@ void BuildArenaBoot(engine::Scene&) {
   GameObject::Create("SettingsManager")->AddComponent<SettingsManager>()->dntDestroyOnLoad = true;
   SoundManagerObject();
 
-  GameObject* analytics = Inactive("Analytics");
-  analytics->AddComponent<Analytics>()->isDebug = true;
-  GameObject* ads = Inactive("AdsManager");
-  auto* facade = ads->AddComponent<AdsManager>();
-  facade->dntDestroyOnLoad = true;
-  facade->useRewardBasedVideo = true;
-  facade->SetKeys(AdvertSettings::BannerUnitId(), AdvertSettings::InterstitialUnitId(), AdvertSettings::RewardedUnitId(),
-                  AdvertSettings::SdkKey());
-  ads->AddComponent<AppLovinMediationManager>()->adsManager = facade;
+  GameObject* analytics = services::BuildAnalyticsObject();
+  analytics->GetComponent<Analytics>()->isDebug = true;
+  GameObject* ads = services::BuildAdvertObject();
   GameObject* loading = Inactive("SceneLoading");
   loading->AddComponent<TarvLoadScene>();
 
