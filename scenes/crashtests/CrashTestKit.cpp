@@ -398,7 +398,7 @@ LevelCanvas MakeLevelCanvas() {
   auto* panel = c.endPanel->AddComponent<GameEndPanel>();
   panel->emptyStar = StarSprites().emptyStar;
   panel->fullStar = StarSprites().fullStar;
-  style::Backdrop(c.endPanel, {0, 80}, {1280, 720});
+  style::Backdrop(c.endPanel, {0, 135}, {1280, 610});
   panel->StarsResultText = AddLabel(c.endPanel, "Rating", {0, 385}, "");
   style::Style(panel->StarsResultText.get(), style::TextRole::Title);
   engine::RectOf(panel->StarsResultText->gameObject())->SetSizeDelta({700, style::LineBoxHeight(style::TextRole::Title)});
@@ -421,7 +421,7 @@ LevelCanvas MakeLevelCanvas() {
                                   {"Menu", 150, "Menu", style::ButtonRole::Normal, &c.menu},
                                   {"NextTest", 450, "ArrowRight", style::ButtonRole::Primary, &c.nextTest}};
   for (const EndButton& b : endButtons) {
-    GameObject* g = AddButton(c.endPanel, b.name, {b.x, -200}, nullptr);
+    GameObject* g = AddButton(c.endPanel, b.name, {b.x, -105}, nullptr);
     engine::RectOf(g)->SetSizeDelta({260, 90});
     style::StyleButton(g, b.role, b.icon);
     *b.out = g->GetComponent<engine::Button>();
