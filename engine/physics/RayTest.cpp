@@ -1,14 +1,11 @@
 #include <cmath>
 
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RayBox.h"
 
 namespace engine {
 
-namespace {
-
-// Entry of the segment from..to (world) into a box of half extents `h` posed at `pose`: fraction along
-// the segment and the world normal of the face crossed. Misses when the segment starts inside.
-bool SegmentBox(const btVector3& from, const btVector3& to, const btTransform& pose, const btVector3& h,
+bool detail::SegmentBox(const btVector3& from, const btVector3& to, const btTransform& pose, const btVector3& h,
                 btScalar& fraction, btVector3& normal) {
   btTransform inv = pose.inverse();
   btVector3 p = inv * from, d = inv * to - p;
@@ -35,6 +32,18 @@ bool SegmentBox(const btVector3& from, const btVector3& to, const btTransform& p
   normal = pose.getBasis() * n;
   return true;
 }
+
+void detail::AimBroadphaseRay(btBroadphaseRayCallback& cb, const btVector3& from, const btVector3& to) {
+  btVector3 d = (to - from).normalized();
+  for (int i = 0; i < 3; ++i) cb.m_rayDirectionInverse[i] = d[i] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : 1 / d[i];
+  cb.m_signs[0] = cb.m_rayDirectionInverse[0] < 0;
+  cb.m_signs[1] = cb.m_rayDirectionInverse[1] < 0;
+  cb.m_signs[2] = cb.m_rayDirectionInverse[2] < 0;
+  cb.m_lambda_max = d.dot(to - from);
+}
+
+namespace {
+using detail::SegmentBox;
 
 // Passes a compound child's hits on with the child's index, as Bullet does for whole compounds.
 struct ChildHits : btCollisionWorld::RayResultCallback {
@@ -85,12 +94,7 @@ void TestShape(const btVector3& from, const btVector3& to, const btCollisionObje
 struct Broadphase : btBroadphaseRayCallback {
   Broadphase(const btVector3& from, const btVector3& to, btCollisionWorld::RayResultCallback& cb)
       : from_(from), to_(to), cb_(cb) {
-    btVector3 d = (to - from).normalized();
-    for (int i = 0; i < 3; ++i) m_rayDirectionInverse[i] = d[i] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : 1 / d[i];
-    m_signs[0] = m_rayDirectionInverse[0] < 0;
-    m_signs[1] = m_rayDirectionInverse[1] < 0;
-    m_signs[2] = m_rayDirectionInverse[2] < 0;
-    m_lambda_max = d.dot(to - from);
+    detail::AimBroadphaseRay(*this, from, to);
   }
   bool process(const btBroadphaseProxy* proxy) override {
     if (cb_.m_closestHitFraction == btScalar(0)) return false;
@@ -105,6 +109,17 @@ struct Broadphase : btBroadphaseRayCallback {
 };
 
 }  // namespace
+
+void PhysicsWorld::RayTestAmong(const btVector3& from, const btVector3& to,
+                                const std::vector<const btCollisionObject*>& objects,
+                                btCollisionWorld::RayResultCallback& cb) {
+  for (const btCollisionObject* o : objects) {
+    if (cb.m_closestHitFraction == btScalar(0)) return;
+    if (cb.needsCollision(const_cast<btBroadphaseProxy*>(o->getBroadphaseHandle()))) {
+      TestShape(from, to, o, o->getCollisionShape(), o->getWorldTransform(), -1, cb);
+    }
+  }
+}
 
 void PhysicsWorld::RayTest(const btVector3& from, const btVector3& to, btCollisionWorld::RayResultCallback& cb) {
   Broadphase broad(from, to, cb);
