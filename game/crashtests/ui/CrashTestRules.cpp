@@ -60,6 +60,12 @@ int Whole(float v) {
 
 std::string WholeNumber(float v) { return std::to_string(Whole(v)); }
 
+std::string TwoDecimals(float v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.2f", static_cast<double>(v));
+  return buf;
+}
+
 void Append(engine::Text* label, std::string_view suffix) {
   if (!label) return;
   label->SetText(label->text() + std::string(suffix));

@@ -29,6 +29,7 @@ FakeStats DrawFakeStats(float speed);
 // Up to seven significant digits, no trailing zeros ("42.5", "100", "0").
 std::string GeneralFloat(float v);
 std::string WholeNumber(float v);  // cut toward zero
+std::string TwoDecimals(float v);  // "1.50"
 int Whole(float v);                // cut toward zero, within the int range
 
 // Appends to a label's caption (a missing label is skipped).

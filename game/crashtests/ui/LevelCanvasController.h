@@ -12,6 +12,8 @@
 namespace crashtests {
 // The free maps run without a level timer.
 bool IsFreeMap(const std::string& scene);
+// The test garage keeps its nitro button hidden and never pauses into a countdown.
+bool OnTestAngar();
 }  // namespace crashtests
 
 class LevelCanvasController : public engine::Component {
