@@ -1,5 +1,6 @@
 #include "engine/physics/WheelCollider.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -12,6 +13,11 @@ namespace engine {
 
 using detail::FromBt;
 using detail::ToBt;
+
+namespace {
+// Share of a bottomed-out wheel's overlap the bump stop pushes back each step.
+constexpr float kBumpStopRecovery = 0.2f;
+}  // namespace
 
 float WheelFrictionCurve::Evaluate(float slip) const {
   slip = std::fabs(slip);
@@ -130,6 +136,7 @@ void WheelCollider::CastSuspension() {
   }
   float dist = ray.m_closestHitFraction * length;
   compression_ = Mathf::Clamp(suspensionDistance + radius - dist, 0.f, suspensionDistance);
+  bottomedOut_ = std::max(radius - dist, 0.f);
   grounded_ = true;
   hitDistance_ = dist;
   hit_ = {};
@@ -170,6 +177,16 @@ void WheelCollider::Simulate(float dt, int groundedWheels) {
   float target = suspensionDistance * Mathf::Clamp01(suspensionSpring.targetPosition);
   float force = weight + suspensionSpring.spring * (compression_ - target) + suspensionSpring.damper * rate;
   if (force < 0) force = 0;
+  // Load for the tyre's grip: the suspension's push, but never more than twice the wheel's share of the
+  // weight, so that a damper spike on a kerb or a landing cannot give a grip the chassis could not hold.
+  float load = std::min(force, 2.f * weight);
+  // Bump stop: at the end of its travel the suspension stops the body's closing (and the part of the
+  // wheel pushed past the end) within the step instead of letting it through onto the body.
+  float shareUp = 1.f / (body->computeImpulseDenominator(ToBt(hit_.point), ToBt(up)) * groundedWheels);
+  if (compression_ >= suspensionDistance && (rate > 0.f || bottomedOut_ > 0.f)) {
+    float stop = (std::max(rate, 0.f) + kBumpStopRecovery * bottomedOut_ / dt) * shareUp / dt;
+    force = std::max(force, weight) + stop;
+  }
 
   // Tyre frame on the ground.
   Vector3 fwd = Quaternion::AngleAxis(steerAngle, up) * forward_;
@@ -187,13 +204,13 @@ void WheelCollider::Simulate(float dt, int groundedWheels) {
   float brake = brakeTorque / radius + (motorTorque == 0.f ? wheelDampingRate : 0.f);
   float stop = std::fabs(vf) * shareF / dt;
   fx -= std::copysign(std::min(brake, stop), vf);
-  float maxFx = force * forwardFriction.extremumValue * forwardFriction.stiffness;
+  float maxFx = load * forwardFriction.extremumValue * forwardFriction.stiffness;
   float fwdSlip = maxFx > 1.f ? fx / maxFx * forwardFriction.extremumSlip : 0.f;
   fx = Mathf::Clamp(fx, -maxFx, maxFx);
   // Lateral: take out the sideways velocity, as far as the grip at this slip goes.
   float speed = std::max(std::sqrt(vf * vf + vs * vs), 0.5f);
   float sideSlip = vs / speed;
-  float maxFy = force * sidewaysFriction.Evaluate(std::max(std::fabs(sideSlip), sidewaysFriction.extremumSlip));
+  float maxFy = load * sidewaysFriction.Evaluate(std::max(std::fabs(sideSlip), sidewaysFriction.extremumSlip));
   float fy = Mathf::Clamp(-vs * shareS / dt, -maxFy, maxFy);
   // Applied together with the other wheels' once all are worked out from the same velocities.
   pendingImpulse_ = up * (force * dt);

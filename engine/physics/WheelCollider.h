@@ -85,6 +85,7 @@ class WheelCollider : public Component {
   WheelHit hit_;
   float hitDistance_ = 0.f;
   float compression_ = 0.f;
+  float bottomedOut_ = 0.f;  // how far the ground reaches past the end of the travel, into the wheel
   float lastCompression_ = 0.f;
   float rpm_ = 0.f;
   float spinDeg_ = 0.f;

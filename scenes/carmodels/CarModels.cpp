@@ -7,6 +7,7 @@
 #include "engine/media/MeshRenderer.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/physics/WheelCollider.h"
 #include "game/garage/CarTemplateInfos.h"
 #include "game/vehicle/CarPhysicsController.h"
 #include "game/vehicle/camera/VehicleViewConfig.h"
@@ -96,6 +97,12 @@ void BuildCarModel(GameObject& root, const CarModelSpec& s) {
   options.withPlayerScript = false;  // the spawner marks the player's car in the modes that need it
   cars::BuildCar(root, options, [](GameObject& car) { return car.AddComponent<CarPhysicsController>(); });
   root.GetComponent<engine::Rigidbody>()->SetMass(s.mass);
+  // Springs and dampers grow with the mass, so every model rides and rolls like the shared car.
+  const float load = s.mass / cars::kBodyMass;
+  for (engine::WheelCollider* w : root.GetComponentsInChildren<engine::WheelCollider>(true)) {
+    w->suspensionSpring.spring *= load;
+    w->suspensionSpring.damper *= load;
+  }
   if (engine::Transform* shell = root.transform()->Find("Body")) shell->SetLocalScale(s.proportions);
   if (auto* dm = root.GetComponent<DisassembleManager>(); dm && dm->BodyProgDamageMaterial) {
     dm->BodyProgDamageMaterial->SetColor(s.paint);

@@ -160,6 +160,12 @@ void BuildCar(GameObject& root, const CarOptions& o, const AddController& addCon
 
   engine::CarController* controller = addController(root);
   controller->rigid = body;
+  // The centre of mass sits low, about half a metre above the road, as in a real car: from the body's
+  // box alone it would be at the box's middle, nearly a metre up, and the car would roll over in turns.
+  GameObject* com = GameObject::Create("COM", root.transform());
+  com->transform()->SetLocalPosition(kCenterOfMass);
+  controller->COM = com->transform();
+  body->SetCenterOfMass(kCenterOfMass);
 
   auto* dent = root.AddComponent<VehicleDamageForRCC>();
   dent->meshes.emplace_back(filter);

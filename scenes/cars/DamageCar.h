@@ -22,6 +22,8 @@ inline constexpr int kMaskCount = 10;
 inline constexpr float kBodyWidth = 1.8f, kBodyHeight = 1.0f, kBodyLength = 4.2f;
 inline constexpr float kBodyMass = 1200.f;
 inline constexpr float kMaxHitPoints = 100.f;
+// Centre of mass in the car's frame: low, on the axis, about 0.5 m above the road the wheels stand on.
+inline constexpr engine::Vector3 kCenterOfMass{0.f, -0.45f, 0.f};
 
 struct CarOptions {
   int bodySegments = 8;      // subdivisions of each body face (visible mesh)

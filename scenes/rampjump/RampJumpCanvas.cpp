@@ -101,6 +101,8 @@ Canvas MakeCanvas(RampJumpGameController* game) {
   engine::Ref<RampJumpGameController> mode(game);
 
   TopBarOn(canvas);
+  // The speed reads over a backdrop: behind it the world can be anything, from sky to crates.
+  style::Backdrop(canvas, {700, 420}, {360, 90});
   game->speed = AddLabel(canvas, "Speed", {700, 420}, "");
   game->ControllerButtons = DrivingButtons(canvas);
   game->PrevScoreContainer = Panel(canvas, "Scores", {600, 400}, {0, 200})->transform();

@@ -35,8 +35,8 @@ TEST(RunSummary, AHeadlessCrashTestEndsOnTheSummaryOfItsEndPanel) {
   ASSERT_EQ(r.code, 0) << r.err;
   // Only the summary: the engine log is off. The deformation and survival figures are drawn at random.
   EXPECT_EQ(r.out.rfind(
-                "summary: WallCrashTest: impact speed 141km/h, result 141/200km/h, rating good, stars 2/3, best 140/200km/h\n"
-                "end panel: good | result: 141/200km/h | best: 140/200km/h | crash speed: 141km/h | car deformation: ",
+                "summary: WallCrashTest: impact speed 142km/h, result 142/200km/h, rating good, stars 2/3, best 141/200km/h\n"
+                "end panel: good | result: 142/200km/h | best: 141/200km/h | crash speed: 142km/h | car deformation: ",
                 0),
             0u)
       << r.out;

@@ -33,6 +33,19 @@ struct FirstContacts : engine::Component {
   }
 };
 
+// The deepest contact this car has had with another car.
+struct DeepestContact : engine::Component {
+  float separation = 0.f;
+  int reports = 0;
+  void OnCollisionEnter(const engine::Collision& c) override { Note(c); }
+  void OnCollisionStay(const engine::Collision& c) override { Note(c); }
+  void Note(const engine::Collision& c) {
+    if (!c.gameObject || !c.gameObject->GetComponent<engine::CarController>()) return;
+    ++reports;
+    for (const auto& p : c.contacts) separation = std::min(separation, p.separation);
+  }
+};
+
 class CarCollisionTest : public engine::test::EngineTest {
  protected:
   void SetUp() override {
@@ -65,15 +78,12 @@ TEST_P(HeadOnTest, TheCarsEndTogetherWithoutSinkingIntoEachOther) {
   const float step = closing * engine::Time::fixedDeltaTime();
   engine::CarController* b = Car("Golf", {0, 1, length + 30 * step + 0.01f}, 180);
   Steps(60);
-  const float startGap = b->transform()->position().z - a->transform()->position().z;
+  auto* contact = a->gameObject()->AddComponent<DeepestContact>();
   a->rigid->SetVelocity({0, 0, closing / 2});
   b->rigid->SetVelocity({0, 0, -closing / 2});
-  float nearest = startGap;
-  for (int i = 0; i < 150; ++i) {
-    Steps(1);
-    nearest = std::min(nearest, b->transform()->position().z - a->transform()->position().z);
-  }
-  EXPECT_GT(nearest, length - 0.5f) << "the cars sank into each other";
+  Steps(150);
+  ASSERT_GT(contact->reports, 0) << "the cars passed through each other";
+  EXPECT_GT(contact->separation, -0.3f) << "the cars sank into each other";
   const float separation = b->rigid->velocity().z - a->rigid->velocity().z;
   EXPECT_LT(separation, 0.2f * closing) << "the crash gave the cars back their speed";
   EXPECT_LT(Vector3::Distance(a->transform()->position(), b->transform()->position()), length + 3.f);
