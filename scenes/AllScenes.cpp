@@ -6,6 +6,7 @@
 #include "game/foundation/utils/Dispatcher.h"
 #include "game/foundation/utils/GameTexts.h"
 #include "engine/ui/UiScriptCommands.h"
+#include "scenes/appflow/AppFlowScenes.h"
 #include "scenes/carmodels/ArenaTestScene.h"
 #include "scenes/carmodels/CarModels.h"
 #include "scenes/cars/DamageCar.h"
@@ -29,6 +30,7 @@ void RegisterAll() {
   InstallGameTexts();
   engine::RegisterUiScriptCommands();
   RegisterLayers();
+  appflow::RegisterBoot();  // build scene 0
   cars::RegisterCarResources();
   carmodels::RegisterCarModels();
   demo::Register();
@@ -37,10 +39,13 @@ void RegisterAll() {
   rampjump::Register();
   vortelk::Register();
   carmodels::RegisterArenaTestScene();
+  appflow::Register();
   online::Register();
 }
 
-const char* FirstScene() { return crashtests::kFirstScene; }
+const char* FirstScene() { return appflow::kArenaBoot; }
+
+const char* CrashTestFrontEnd() { return appflow::kCrashTestBoot; }
 
 std::string ShippedPlayScript(const std::string& scene) {
   namespace fs = std::filesystem;

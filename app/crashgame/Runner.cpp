@@ -28,7 +28,7 @@ namespace crashgame {
 namespace {
 
 std::string Usage() {
-  return std::string("usage: crashgame [--headless | --window] [--scene NAME] [--seconds S] [--fps F] [--seed N]\n"
+  return std::string("usage: crashgame [--headless | --window] [--scene NAME | --crash-tests] [--seconds S] [--fps F] [--seed N]\n"
                      "                 [--store FILE | --memory-store] [--script FILE | --play]\n"
                      "                 [--quiet | --log-level log|warning|error|none]\n"
                      "                 [--size WxH] [--screenshot FILE [--at SECONDS]] [--rooms HOST:PORT]\n") +
@@ -133,6 +133,8 @@ bool ParseOptions(const std::vector<std::string>& args, Options* o, std::string*
       if (!value(&o->scene)) return false;
     } else if (a == "--first-scene") {
       o->scene.clear();
+    } else if (a == "--crash-tests") {
+      o->crashTests = true;
     } else if (a == "--store") {
       if (!value(&o->store)) return false;
     } else if (a == "--script") {
@@ -178,7 +180,7 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
     return 0;
   }
 
-  std::string scene = o.scene.empty() ? scenes::FirstScene() : o.scene;
+  std::string scene = !o.scene.empty() ? o.scene : o.crashTests ? scenes::CrashTestFrontEnd() : scenes::FirstScene();
   if (!engine::SceneManager::IsRegistered(scene)) {
     err << "crashgame: unknown scene '" << scene << "' (see --list-scenes)\n";
     return 1;

@@ -2,7 +2,7 @@
 // The game runner: loads a scene and plays it, printing the log: in a window when a display is
 // available (unless --headless), else headless.
 //
-//   crashgame [--headless | --window] [--scene NAME] [--seconds S] [--fps F] [--seed N] [--store FILE]
+//   crashgame [--headless | --window] [--scene NAME | --crash-tests] [--seconds S] [--fps F] [--seed N] [--store FILE]
 //             [--script FILE | --play] [--quiet | --log-level LEVEL] [--size WxH] [--screenshot FILE [--at S]] [--rooms HOST:PORT]
 //   crashgame --list-scenes
 //
@@ -26,7 +26,8 @@ namespace crashgame {
 struct Options {
   enum class Display { Auto, Headless, Window };
   Display display = Display::Auto;  // Auto: a window when a display is available
-  std::string scene;  // empty: the first scene
+  std::string scene;  // empty: build scene 0, the arena front end's boot
+  bool crashTests = false;  // with no scene: the crash-test front end's boot instead
   float seconds = 10.f;
   bool secondsSet = false;
   float fps = 60.f;

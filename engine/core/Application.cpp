@@ -10,6 +10,7 @@ struct AppState {
   bool quit = false;
   std::string version = "1.0";
   std::string platform = "Android";
+  std::string productName = "Crash Game";
 };
 AppState& State() {
   static AppState s;
@@ -35,6 +36,9 @@ std::string Application::version() { return State().version; }
 void Application::SetVersion(std::string v) { State().version = std::move(v); }
 std::string Application::platform() { return State().platform; }
 void Application::SetPlatform(std::string p) { State().platform = std::move(p); }
+bool Application::isAndroid() { return State().platform == "Android"; }
+std::string Application::productName() { return State().productName; }
+void Application::SetProductName(std::string name) { State().productName = std::move(name); }
 void Application::ResetForTests() { State() = AppState{}; }
 
 }  // namespace engine

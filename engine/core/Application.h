@@ -16,6 +16,9 @@ class Application {
   static void SetVersion(std::string v);
   static std::string platform();         // "Android" by default
   static void SetPlatform(std::string p);
+  static bool isAndroid();               // the platform is "Android"
+  static std::string productName();      // "Crash Game" by default
+  static void SetProductName(std::string name);
   static void ResetForTests();
 };
 

@@ -89,6 +89,8 @@ class Runtime {
   // A load applied at the start of the next frame; with `op`, spread over frames and held while
   // the operation does not allow activation.
   void RequestLoad(std::string name, std::shared_ptr<AsyncOperation> op);
+  // A requested load has not let its scene in yet.
+  bool loadPending() const { return !loads_.empty(); }
   Event<Scene&>& sceneLoaded() { return sceneLoaded_; }
   Event<const std::string&>& sceneUnloaded() { return sceneUnloaded_; }
 

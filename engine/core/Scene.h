@@ -80,6 +80,9 @@ class SceneManager {
   static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
   static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
 
+  // A load has been requested and its scene is not in yet (synchronous loads count until the next frame).
+  static bool isLoadingScene();
+
   static Scene& GetActiveScene();
   static Scene& PersistentScene();
   static int sceneCount();  // loaded scenes, the persistent one counted when it holds objects

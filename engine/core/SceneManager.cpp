@@ -113,6 +113,8 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
   return LoadSceneAsync(name);
 }
 
+bool SceneManager::isLoadingScene() { return Runtime::Get().loadPending(); }
+
 Scene& SceneManager::GetActiveScene() { return *Runtime::Get().activeScene(); }
 
 Scene& SceneManager::PersistentScene() { return *Runtime::Get().persistentScene(); }

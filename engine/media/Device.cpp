@@ -14,6 +14,7 @@ struct DeviceState {
   std::vector<std::string> quality{"Very Low", "Low", "Medium", "High", "Very High", "Ultra"};
   int level = 3;
   int vsync = 1;
+  int pixelLights = 4;
   std::string identifier = "com.studio.crashgame";
   SystemLanguage language = SystemLanguage::English;
   int targetFrameRate = -1;
@@ -49,6 +50,8 @@ void QualitySettings::SetNames(std::vector<std::string> names) {
   D().quality = std::move(names);
   SetQualityLevel(D().level);
 }
+int QualitySettings::pixelLightCount() { return D().pixelLights; }
+void QualitySettings::SetPixelLightCount(int n) { D().pixelLights = n < 0 ? 0 : n; }
 int QualitySettings::vSyncCount() { return D().vsync; }
 void QualitySettings::SetVSyncCount(int n) { D().vsync = n; }
 

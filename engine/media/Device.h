@@ -28,6 +28,8 @@ class QualitySettings {
   // Out-of-range levels are clamped, as the engine does.
   static void SetQualityLevel(int index, bool applyExpensiveChanges = true);
   static void SetNames(std::vector<std::string> names);  // scene or runner set-up; keeps the level in range
+  static int pixelLightCount();
+  static void SetPixelLightCount(int n);
   static int vSyncCount();
   static void SetVSyncCount(int n);
 };

@@ -1,6 +1,7 @@
 #include "game/appflow/NoInternetPopup.h"
 
 #include "engine/core/GameObject.h"
+#include "game/profile/oddscripts/GameData.h"
 
 void NoInternetPopup::Awake() { Instance = this; }
 
@@ -21,3 +22,7 @@ void NoInternetPopup::Hide() {
 }
 
 bool NoInternetPopup::shown() const { return Panel()->activeSelf(); }
+
+void NoInternetPopup::Reconnect() {
+  if (GameData::CheckInternetAvailability()) Hide();
+}

@@ -13,6 +13,8 @@ class NoInternetPopup : public engine::Component {
 
   void Show(std::function<void()> onHide = nullptr);
   void Hide();
+  // The popup's retry button: hides it only once the network is back.
+  void Reconnect();
   bool shown() const;
 
   void Awake() override;

@@ -11,6 +11,7 @@
 #include "game/vehicle/gamemode/MobileButtons.h"
 #include "game/vehicle/gamemode/RCCGameController.h"
 #include "game/vehicle/gamemode/SpawnPointProxy.h"
+#include "scenes/appflow/AppFlowScenes.h"
 #include "scenes/carmodels/CarModels.h"
 
 using engine::GameObject;
@@ -63,6 +64,7 @@ void Build(engine::Scene&) {
   auto* rcc = spawner->AddComponent<RCCGameController>();
   rcc->SpawnPositions = proxy->GetSpawnPosition(SpawnPositionType::SinglePlayer);
   rcc->cameraController = chase;
+  appflow::AddBackToMenu();
 }
 
 }  // namespace

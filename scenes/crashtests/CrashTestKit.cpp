@@ -21,6 +21,7 @@
 #include "game/crashtests/LaneKeeper.h"
 #include "game/crashtests/levelselectpanel/levelSelect.h"
 #include "game/crashtests/ui/CameraSlides.h"
+#include "scenes/appflow/AppFlowScenes.h"
 #include "game/crashtests/ui/CarContainer.h"
 #include "game/crashtests/ui/GameEndPanel.h"
 #include "game/crashtests/ui/LevelCanvasController.h"
@@ -395,9 +396,13 @@ LevelCanvas MakeLevelCanvas() {
 }
 
 void RegisterPlaceholder(const std::string& name) {
+  static const std::vector<std::string> kCrashTests{"WallCrashTest",       "ManyWallsCrashTest", "GlassWallCrashTest",
+                                                    "HeadOnCarCrashTest",  "RampCrashTest",      "SideImpactCrashTest",
+                                                    "HeadOnCrashTest",     "SideImpact2CarsCrashTest"};
   engine::SceneManager::Register(name, [name](engine::Scene&) {
     engine::Debug::Log("[" + name + "] placeholder scene: the garage is not built yet");
     GameObject::Create("SceneLoader")->AddComponent<SceneLoader>();
+    appflow::GarageStandInList(name, kCrashTests);
   });
 }
 

@@ -10,6 +10,8 @@
 #include "game/appflow/NoInternetPopup.h"
 #include "game/crashtests/rampjump/RampJumpGameController.h"
 #include "game/garage/TopBar.h"
+#include "game/crashtests/ui/PauseButton.h"
+#include "game/modes/PausePanel.h"
 #include "game/modes/PreviousScore.h"
 #include "game/vehicle/gamemode/CarTouchControl.h"
 #include "game/vehicle/gamemode/MobileButtons.h"
@@ -82,6 +84,41 @@ void NoInternetOn(GameObject* canvas) {
   popup->SetActive(false);
 }
 
+// Pause holds the run; its menu button leaves for the garage at once while the ramp jump runs.
+void PauseOn(GameObject* canvas) {
+  GameObject* panel = Panel(canvas, "PausePanel", {1920, 1080});
+  style::Backdrop(panel, {0, 0}, {900, 500});
+  style::Style(AddLabel(panel, "Title", {0, 160}, "pause"), style::TextRole::Title);
+  auto* pausePanel = panel->AddComponent<PausePanel>();
+  GameObject* confirm = Panel(canvas, "ExitConfirm", {900, 400});
+  style::Backdrop(confirm, {0, 0}, {900, 400});
+  AddLabel(confirm, "Question", {0, 80}, "leave for the garage?");
+  engine::Ref<PausePanel> ref(pausePanel);
+  AddButton(confirm, "Yes", {-200, -100}, [ref] {
+    if (ref) ref->ExitToGarage();
+  });
+  AddButton(confirm, "No", {200, -100}, [confirm] { confirm->SetActive(false); });
+  confirm->SetActive(false);
+  pausePanel->exitConfirmPanel = confirm;
+
+  GameObject* button = AddButton(canvas, "PauseButton", {850, 480}, nullptr);
+  auto* pause = button->AddComponent<PauseButton>();
+  engine::Ref<PauseButton> pauseRef(pause);
+  button->GetComponent<engine::Button>()->onClick.AddListener([pauseRef, panel] {
+    if (!pauseRef) return;
+    pauseRef->Pause();
+    panel->SetActive(true);
+  });
+  AddButton(panel, "Resume", {-200, -80}, [pauseRef, panel] {
+    panel->SetActive(false);
+    if (pauseRef) pauseRef->UnPause();
+  });
+  AddButton(panel, "Menu", {200, -80}, [ref] {
+    if (ref) ref->MenuButton();
+  });
+  panel->SetActive(false);
+}
+
 }  // namespace
 
 void RegisterScorePopup() {
@@ -102,8 +139,8 @@ Canvas MakeCanvas(RampJumpGameController* game) {
 
   TopBarOn(canvas);
   // The speed reads over a backdrop: behind it the world can be anything, from sky to crates.
-  style::Backdrop(canvas, {700, 420}, {360, 90});
-  game->speed = AddLabel(canvas, "Speed", {700, 420}, "");
+  style::Backdrop(canvas, {600, 400}, {360, 90});
+  game->speed = AddLabel(canvas, "Speed", {600, 400}, "");
   game->ControllerButtons = DrivingButtons(canvas);
   game->PrevScoreContainer = Panel(canvas, "Scores", {600, 400}, {0, 200})->transform();
   game->PrevScorePrefab = engine::Resources::Load<engine::Prefab>(kScorePopup);
@@ -145,6 +182,7 @@ Canvas MakeCanvas(RampJumpGameController* game) {
   });
   game->FinishPanel = c.finishPanel;
   NoInternetOn(canvas);
+  PauseOn(canvas);
   return c;
 }
 

@@ -12,6 +12,7 @@
 #include "scenes/crashtests/CrashTestKit.h"
 #include "scenes/rampjump/RampJumpCanvas.h"
 #include "scenes/rampjump/RampJumpServices.h"
+#include "scenes/vortelk/VortelkCamera.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -92,7 +93,7 @@ void BuildMap(const Map& m) {
   for (size_t i = 0; i < m.obstacles.size(); ++i) PlaceObstacle(m.obstacles[i], static_cast<int>(i));
 
   auto* game = GameObject::Create("RampJumpGameController")->AddComponent<RampJumpGameController>();
-  game->playerCamera = FollowCamera(car);
+  game->playerCamera = vortelk::FollowCamera(car ? car->transform()->position() : Vector3::zero);
   MakeCanvas(game);
 }
 

@@ -58,18 +58,4 @@ CarPhysicsController* DrivenCar(engine::Vector3 at) {
   return ctrl;
 }
 
-V_Camera* FollowCamera(CarPhysicsController* car) {
-  GameObject* rig = GameObject::Create("FollowCamera");
-  if (car) rig->transform()->SetPosition(car->transform()->position() + engine::Vector3{0, 2.5f, -10.f});
-  rig->transform()->SetRotation(engine::Quaternion::Euler(20.f, 0.f, 0.f));
-  GameObject* lens = GameObject::Create("Camera", rig->transform());
-  lens->SetTag("MainCamera");
-  lens->AddComponent<engine::Camera>()->fieldOfView = 50.f;
-  auto* anim = lens->AddComponent<engine::Animator>();
-  auto ctrl = std::make_shared<engine::AnimatorController>("FollowCamera");
-  ctrl->AddParameter("Launch", engine::AnimatorParameterType::Trigger);
-  anim->runtimeAnimatorController = ctrl;
-  return rig->AddComponent<V_Camera>();
-}
-
 }  // namespace scenes::rampjump

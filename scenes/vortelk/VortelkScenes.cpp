@@ -19,6 +19,7 @@
 #include "scenes/ProjectLayers.h"
 #include "scenes/crashtests/CrashTestKit.h"
 #include "scenes/vortelk/VortelkAssets.h"
+#include "scenes/vortelk/VortelkCamera.h"
 #include "scenes/vortelk/VortelkCanvas.h"
 
 using engine::GameObject;
@@ -40,19 +41,6 @@ const Level kLevelData[] = {
     {"VortelkLevel1", 100.f, 25.f, 5.f, 165.f, 20, true, true},
     {"VortelkLevel2", 120.f, 30.f, 8.f, 190.f, 30, false, false},
 };
-
-V_Camera* FollowCamera() {
-  GameObject* rig = GameObject::Create("FollowCamera");
-  rig->transform()->SetPositionAndRotation({0, 3.5f, -10.f}, engine::Quaternion::Euler(20.f, 0.f, 0.f));
-  GameObject* lens = GameObject::Create("Camera", rig->transform());
-  lens->SetTag("MainCamera");
-  lens->AddComponent<engine::Camera>()->fieldOfView = 50.f;
-  auto* anim = lens->AddComponent<engine::Animator>();
-  auto ctrl = std::make_shared<engine::AnimatorController>("FollowCamera");
-  ctrl->AddParameter("Launch", engine::AnimatorParameterType::Trigger);
-  anim->runtimeAnimatorController = ctrl;
-  return rig->AddComponent<V_Camera>();
-}
 
 // Rows of crates worth points across the landing zone (the middle one of a row twice), and a stack of
 // sleeping fragments behind them.
@@ -100,7 +88,7 @@ void BuildLevel(const Level& l) {
   auto* manager = game->AddComponent<V_GameManager>();
   manager->sceneUnlockedAsDefault = l.openFromStart;
   manager->spawnPoint = spawn->transform();
-  manager->playerCamera = FollowCamera();
+  manager->playerCamera = FollowCamera(spawn->transform()->position());
   MakeMenus(manager);
 }
 

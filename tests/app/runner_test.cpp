@@ -41,8 +41,8 @@ TEST(Runner, PlaysASceneAndPrintsLog) {
 TEST(Runner, EngineInitialisersRunBeforeTheFirstScene) {
   ASSERT_EQ(RunWith({"--memory-store", "--seconds", "0.1"}).code, 0);
   EXPECT_NE(engine::GameObject::Find("Dispatcher"), nullptr);
-  // With no scene named the game opens on the first crash test.
-  EXPECT_NE(engine::GameObject::Find("Canvas/StartScreen/StartButton"), nullptr);
+  // With no scene named the game opens on build scene 0, the boot scene with its start-up sequencer.
+  EXPECT_NE(engine::GameObject::Find("PluginInitializer"), nullptr);
 }
 
 TEST(Runner, StoreFileSurvivesRuns) {
@@ -119,7 +119,7 @@ TEST(Runner, RoomsTakesAHostAndAPort) {
 TEST(Runner, ListsScenesWithBuildIndex) {
   Result r = RunWith({"--list-scenes"});
   EXPECT_EQ(r.code, 0);
-  EXPECT_NE(r.out.find("0 Demo"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("0 Boot\n"), std::string::npos) << r.out;
 }
 
 }  // namespace

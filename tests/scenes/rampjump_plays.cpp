@@ -15,6 +15,8 @@
 #include "engine/services/EngineAnalytics.h"
 #include "engine/services/AnalyticsSdk.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiTest.h"
+#include "game/modes/PausePanel.h"
 #include "game/crashtests/rampjump/RampJumpGameController.h"
 #include "game/crashtests/vortelk/V_Obstable.h"
 #include "game/profile/oddscripts/GameData.h"
@@ -105,5 +107,35 @@ TEST_P(RampJumpPlays, PaysTheRunTwiceAfterTheVideoAndKeepsItAndTheBests) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, RampJumpPlays, ::testing::Values("RampJump1", "RampJump2"));
+
+}  // namespace
+
+namespace {
+
+// A run that never crashes has no end of its own: the pause menu leaves for the garage at once while the
+// ramp jump runs, and asks first anywhere else.
+TEST_F(RampJumpPlays, PauseMenuLeavesForTheGarageAtOnce) {
+  ASSERT_TRUE(engine::SceneManager::LoadScene("RampJump1"));
+  Frames(5);
+  ASSERT_TRUE(engine::UiTest::Click("Canvas/StartGamePanel/StartButton"));
+  Frames(5);
+  ASSERT_TRUE(engine::UiTest::Click("Canvas/PauseButton"));
+  Frames(2);
+  EXPECT_EQ(engine::Time::timeScale(), 0.f);
+  ASSERT_TRUE(engine::UiTest::Click("Canvas/PausePanel/Menu"));
+  Frames(30);
+  EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Garage");
+  EXPECT_EQ(engine::Time::timeScale(), 1.f);
+
+  // Without a ramp jump the same button opens the exit confirmation.
+  ASSERT_FALSE(RampJumpGameController::Instance);
+  GameObject* confirm = GameObject::Create("Confirm");
+  confirm->SetActive(false);
+  auto* panel = GameObject::Create("Pause")->AddComponent<PausePanel>();
+  panel->exitConfirmPanel = confirm;
+  panel->MenuButton();
+  EXPECT_TRUE(confirm->activeSelf());
+  EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Garage");
+}
 
 }  // namespace

@@ -3,74 +3,222 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/media/Device.h"
+#include "engine/media/Screen.h"
+#include "engine/services/EngineAnalytics.h"
+#include "game/appflow/NoInternetPopup.h"
 #include "game/profile/oddscripts/GameData.h"
 
 using engine::Debug;
+using State = SceneLoader::LoadingSceneState;
+
+namespace {
+constexpr float kFakeStep = 0.005f;
+constexpr float kFakeInterval = 0.15f;
+constexpr float kFakeCeiling = 0.75f;
+constexpr float kLetInAt = 0.8f;
+}  // namespace
 
 void SceneLoader::Awake() {
   if (Instance && Instance.get() != this) {
-    // First instance wins; the copy a reloaded scene brings along removes itself.
+    // The loader already running serves this scene too; the copy a level carries (so that the level
+    // can also be started on its own) removes itself.
     duplicate_ = true;
     engine::Destroy(gameObject());
     return;
   }
   Instance = this;
-  engine::DontDestroyOnLoad(gameObject());
+  Busy_ = false;
 }
 
 void SceneLoader::OnDestroy() {
   if (!duplicate_ && Instance.get() == this) Instance = nullptr;
 }
 
+void SceneLoader::Start() {
+  if (duplicate_) return;
+  engine::DontDestroyOnLoad(gameObject());
+  StartFakeProgress();
+  // The engine log stays on: its bracketed failure lines are how a broken store or scene shows.
+  engine::AppInfo::SetTargetFrameRate(60);
+  engine::Screen::SetSleepTimeout(-1);
+  if (GameData::CheckInternetAvailability()) {
+    SetLoadingSceneState(State::LOADING_INIT);
+  } else if (NoInternetPopup* popup = NoInternetPopup::Instance.get()) {
+    engine::Ref<SceneLoader> self = this;
+    popup->Show([self] {
+      if (self) self->SetLoadingSceneState(State::LOADING_INIT);
+    });
+  } else {
+    Debug::LogWarning("[SceneLoader] no network and no popup to say so; starting anyway");
+    SetLoadingSceneState(State::LOADING_INIT);
+  }
+  if (AgeConsentPopup) AgeConsentPopup->SetActive(false);
+}
+
+bool SceneLoader::InBootScene() const {
+  return !bootSceneName.empty() && engine::SceneManager::GetActiveScene().name() == bootSceneName;
+}
+
+void SceneLoader::SetLoadingSceneState(State newState) {
+  if (newState == state_) return;
+  state_ = newState;
+  switch (newState) {
+    case State::LOADING_INIT:
+      // The cross-promotion package is not part of the game; its start-up is skipped.
+      GameData::SetGraphicQuality(GameData::GraphicQuality());
+      SetLoadingSceneState(State::LOADING_ASSETBUNDLES);
+      break;
+    case State::LOADING_ASSETBUNDLES:
+      StartFakeProgress();
+      SetLoadingSceneState(State::LOADING_COMPLETE);
+      break;
+    case State::LOADING_COMPLETE:
+      if (InBootScene()) {
+        LoadLevelByName("Garage");
+      } else {
+        if (LoadPanel) LoadPanel->SetActive(false);
+        Busy_ = false;
+      }
+      break;
+    case State::LOADING_ERROR: {
+      StopFakeProgress();
+      SetFill(0.f);
+      engine::Ref<SceneLoader> self = this;
+      if (NoInternetPopup* popup = NoInternetPopup::Instance.get()) {
+        popup->Show([self] {
+          if (self) self->SetLoadingSceneState(State::LOADING_ASSETBUNDLES);
+        });
+      }
+      break;
+    }
+    case State::LOADING_STARTUP:
+      break;
+  }
+}
+
+void SceneLoader::SetFill(float f) {
+  if (loadImg) loadImg->SetFillAmount(f);
+}
+
+void SceneLoader::StartFakeProgress() {
+  if (fakeProgress_.IsRunning()) return;
+  SetFill(0.f);
+  fakeProgress_ = StartCoroutine(FakeProgress());
+}
+
+void SceneLoader::StopFakeProgress() {
+  StopCoroutine(fakeProgress_);
+  fakeProgress_ = {};
+}
+
+engine::Routine SceneLoader::FakeProgress() {
+  while (loadImg && loadImg->fillAmount() <= kFakeCeiling) {
+    loadImg->SetFillAmount(loadImg->fillAmount() + kFakeStep);
+    co_await engine::WaitForSecondsRealtime{kFakeInterval};
+  }
+}
+
 SceneLoader* SceneLoader::EnsureExists() {
   if (Instance) return Instance.get();
-  auto* go = engine::GameObject::Create("SceneLoader");
-  return go->AddComponent<SceneLoader>();
+  return engine::GameObject::Create("SceneLoader")->AddComponent<SceneLoader>();
 }
 
 std::string SceneLoader::GetCurrSceneName() { return engine::SceneManager::GetActiveScene().name(); }
 
 void SceneLoader::LoadLevelByName(std::optional<std::string> sceneName) {
-  if (busy_) return;
+  if (Busy_) return;
   std::string name = sceneName ? *sceneName : GetCurrSceneName();
   if (!engine::SceneManager::IsRegistered(name)) {
     Debug::LogError("[SceneLoader].LoadLevelByName(): no scene named '" + name + "'");
     return;
   }
-  BeginLoad(name);
+  Busy_ = true;
+  for (engine::GameObject* canvas : engine::GameObject::FindGameObjectsWithTag("canvas")) canvas->SetActive(false);
+  SceneName_ = name;
+  StartCoroutine(AsyncLoadByName(name));
 }
 
-void SceneLoader::LoadNextScene() {
-  if (busy_) return;
-  int next = engine::SceneManager::GetActiveScene().buildIndex() + 1;
-  if (next < 0 || next >= engine::SceneManager::sceneCountInBuildSettings()) {
-    Debug::LogError("[SceneLoader].LoadNextScene(): no scene after build index " + std::to_string(next - 1));
+void SceneLoader::LoadLevelByID(int sceneID) {
+  if (Busy_) return;
+  if (engine::SceneManager::NameOfBuildIndex(sceneID).empty()) {
+    Debug::LogError("[SceneLoader].LoadLevelByID(): no scene with build index " + std::to_string(sceneID));
     return;
   }
-  BeginLoad(engine::SceneManager::NameOfBuildIndex(next));
+  Busy_ = true;
+  SceneID_ = sceneID;
+  StartCoroutine(AsyncLoadByID(sceneID));
 }
 
-void SceneLoader::BeginLoad(const std::string& name) {
-  busy_ = true;
-  for (engine::GameObject* canvas : engine::GameObject::FindGameObjectsWithTag("canvas")) canvas->SetActive(false);
+void SceneLoader::LoadNextScene() { LoadLevelByID(engine::SceneManager::GetActiveScene().buildIndex() + 1); }
+
+void SceneLoader::LoadPreviousScene() { LoadLevelByID(engine::SceneManager::GetActiveScene().buildIndex() - 1); }
+
+engine::Routine SceneLoader::HeldLoad(std::shared_ptr<engine::AsyncOperation> op) {
+  if (!op) co_return;
+  op->allowSceneActivation = false;
+  while (!op->isDone()) {
+    co_await engine::WaitForEndOfFrame{};
+    if (!op->allowSceneActivation && op->progress() > kLetInAt) {
+      SetFill(1.f);
+      op->allowSceneActivation = true;
+    }
+  }
+}
+
+engine::Routine SceneLoader::AsyncLoadByName(std::string name) {
   engine::Time::SetTimeScale(1.f);
   if (findCarContainer) {
     if (engine::GameObject* container = findCarContainer()) container->SetActive(false);
   }
-  if (loadingPanel) loadingPanel->SetActive(true);
-  auto op = engine::SceneManager::LoadSceneAsync(name);
-  if (!op) {
-    busy_ = false;
-    return;
-  }
-  StartCoroutine(WaitForLoad(op));
+  if (LoadPanel) LoadPanel->SetActive(true);
+  StartFakeProgress();
+  co_await engine::WaitForEndOfFrame{};
+  co_await HeldLoad(engine::SceneManager::LoadSceneAsync(name));
+  Debug::Log("[SceneLoader].AsyncLoadByName()");
+  if (GameData::Instance) GameData::Instance->SubmitLevelAchieve();
+  StopFakeProgress();
+  if (LoadPanel) LoadPanel->SetActive(false);
+  Busy_ = false;
 }
 
-engine::Routine SceneLoader::WaitForLoad(std::shared_ptr<engine::AsyncOperation> op) {
-  engine::AsyncOperation* raw = op.get();
-  engine::WaitUntil done{[raw] { return raw->isDone(); }};
-  co_await done;
-  busy_ = false;
-  if (loadingPanel) loadingPanel->SetActive(false);
-  if (GameData::Instance) GameData::Instance->SubmitLevelAchieve();
+engine::Routine SceneLoader::AsyncLoadByID(int id) {
+  engine::Time::SetTimeScale(1.f);
+  if (LoadPanel) LoadPanel->SetActive(true);
+  StartFakeProgress();
+  co_await engine::WaitForEndOfFrame{};
+  co_await HeldLoad(engine::SceneManager::LoadSceneAsync(id));
+  StopFakeProgress();
+  if (LoadPanel) LoadPanel->SetActive(false);
+  Busy_ = false;
+}
+
+void SceneLoader::ShowAgeConsentPopup() {
+  SceneLoader* loader = Instance.get();
+  if (!loader) return;
+  engine::SystemLanguage lang = engine::AppInfo::systemLanguage();
+  if (lang == engine::SystemLanguage::Russian || lang == engine::SystemLanguage::Ukrainian) {
+    loader->SetAgeConsentAndContinue(true);
+  } else if (loader->AgeConsentPopup) {
+    loader->AgeConsentPopup->SetActive(true);
+  }
+}
+
+void SceneLoader::SetAgeConsentAndContinue(bool age_consent) {
+  engine::EngineAnalytics::CustomEvent(std::string("Age consent : ") + (age_consent ? "True" : "False"));
+  if (AgeConsentPopup) AgeConsentPopup->SetActive(false);
+  GameData::SetAgeConsentAsked(true);
+  GameData::SetAgeConsent(age_consent);
+  InitAds();
+}
+
+void SceneLoader::InitAds() { GameData::ShowSessionFirstDailyRewardPopup(); }
+
+void Back2Garage::LoadGarage() {
+  if (SceneLoader::Instance) SceneLoader::Instance->LoadLevelByName("Garage");
+}
+
+void ViydiPlz::VihodVGarazh() {
+  if (!SceneLoader::Instance) return;
+  SceneLoader::Instance->LoadLevelByName(SceneLoader::GetCurrSceneName() == "angar" ? "menu" : "angar 1");
 }

@@ -18,6 +18,7 @@
 #include "game/appflow/sceneloader/SceneLoader.h"
 #include "game/crashtests/ui/CarContainer.h"
 #include "game/garage/TopBar.h"
+#include "game/modes/PausePanel.h"
 #include "game/profile/oddscripts/GameConstants.h"
 #include "game/profile/oddscripts/GameData.h"
 #include "game/services/AdsManager.h"
@@ -63,12 +64,14 @@ void RampJumpGameController::Awake() {
   FirstCrashHooks::disableControllerButtons = [self] {
     if (self) self->DisableControllerButtons();
   };
+  PausePanel::leavesAtOnce = [] { return static_cast<bool>(Instance); };
 }
 
 void RampJumpGameController::OnDestroy() {
   if (Instance.get() != this) return;
   Instance = nullptr;
   FirstCrashHooks::disableControllerButtons = nullptr;
+  PausePanel::leavesAtOnce = nullptr;
 }
 
 engine::Rigidbody* RampJumpGameController::Body() const {

@@ -1,5 +1,6 @@
 #include "game/crashtests/vortelk/V_Skidmarks.h"
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 
@@ -78,6 +79,14 @@ void V_Skidmarks::BuildMesh() {
   std::vector<engine::Color> colors;
   std::vector<engine::Vector2> uvs;
   std::vector<int> triangles;
+  // At most one segment per ring slot: one allocation per array, whatever the ring holds.
+  const size_t most = 4 * static_cast<size_t>(std::min(numMarks, maxMarks));
+  vertices.reserve(most);
+  normals.reserve(most);
+  tangents.reserve(most);
+  colors.reserve(most);
+  uvs.reserve(most);
+  triangles.reserve(most / 4 * 6);
   int segment = 0;
   for (int i = 0; i < numMarks && i < maxMarks; ++i) {
     const markSection& c = skidmarks[static_cast<size_t>(i)];

@@ -263,8 +263,10 @@ TEST_F(LifecycleTest, AsyncLoadHoldsActivationUntilAllowed) {
   auto op = SceneManager::LoadSceneAsync("Big");
   ASSERT_TRUE(op);
   op->allowSceneActivation = false;
+  EXPECT_TRUE(SceneManager::isLoadingScene());
   Loop::RunFor(0.5f);
   EXPECT_FALSE(op->isDone());
+  EXPECT_TRUE(SceneManager::isLoadingScene()) << "a held load is still in progress";
   EXPECT_FLOAT_EQ(op->progress(), 0.9f);
   EXPECT_EQ(GameObject::Find("Inside"), nullptr);
   op->allowSceneActivation = true;
@@ -272,6 +274,7 @@ TEST_F(LifecycleTest, AsyncLoadHoldsActivationUntilAllowed) {
   EXPECT_TRUE(op->isDone());
   EXPECT_FLOAT_EQ(op->progress(), 1.f);
   EXPECT_NE(GameObject::Find("Inside"), nullptr);
+  EXPECT_FALSE(SceneManager::isLoadingScene());
   EXPECT_EQ(SceneManager::GetActiveScene().buildIndex(), SceneManager::BuildIndexOf("Big"));
 }
 

@@ -1,0 +1,15 @@
+#pragma once
+// The arena menu's manager: time scale back to 1, the screen kept awake, and the rate buttons.
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+class MainManager : public engine::Component {
+ public:
+  static inline engine::Ref<MainManager> Instance;
+  void RateAnyHow();
+  void TryRatePublic();
+  void Rated();
+  void Awake() override;
+  void Start() override;
+  std::string_view TypeName() const override { return "MainManager"; }
+};

@@ -1,0 +1,23 @@
+#pragma once
+#include <string>
+#include <vector>
+
+// The boot scenes of both front ends, the arena loading scene and the arena menu.
+namespace scenes::appflow {
+
+inline constexpr const char* kArenaBoot = "Boot";  // build scene 0
+inline constexpr const char* kCrashTestBoot = "CrashTestBoot";
+
+// Registers "Boot" first, so it gets build index 0; call before every other scene.
+void RegisterBoot();
+void RegisterCrashTestBoot();
+// The loading scene and the menu.
+void Register();
+
+// An arena level's way back: a "Menu" button that returns through the loading scene.
+void AddBackToMenu();
+
+// The garage stand-in's list of crash tests, each opened by build index through the loader.
+void GarageStandInList(const std::string& garage, const std::vector<std::string>& tests);
+
+}  // namespace scenes::appflow

@@ -1,0 +1,147 @@
+// The first scene of each front end.
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/media/Screen.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIWidget.h"
+#include "game/appflow/arenaloaders/TarvLoadScene.h"
+#include "game/appflow/NoInternetPopup.h"
+#include "game/appflow/sceneloader/SceneLoader.h"
+#include "game/appflow/startup/LoadingScreen.h"
+#include "game/appflow/startup/PluginInitializer.h"
+#include "game/services/AdsManager.h"
+#include "game/services/AdvertSettings.h"
+#include "game/services/Analytics.h"
+#include "game/services/AppLovinMediationManager.h"
+#include "scenes/appflow/AppFlowScenes.h"
+#include "scenes/appflow/MenuKit.h"
+
+using engine::GameObject;
+
+namespace scenes::appflow {
+
+namespace {
+
+constexpr int kBarWidth = 900, kBarHeight = 36;
+constexpr int kOverlayDepth = 100;
+
+template <class W>
+W* Widget(GameObject* parent, const char* name, float dx, float dy, int w, int h) {
+  GameObject* g = GameObject::Create(name, parent->transform());
+  g->transform()->SetPosition({engine::Screen::width() / 2.f + dx, engine::Screen::height() / 2.f + dy, 0.f});
+  auto* widget = g->AddComponent<W>();
+  widget->width = w;
+  widget->height = h;
+  widget->depth = kOverlayDepth;
+  return widget;
+}
+
+// The persistent overlay: a dark screen, the bar and the "Loading" label with its dots.
+LoadingScreen* Overlay() {
+  GameObject* host = GameObject::Create("LoadingScreen");
+  GameObject* root = GameObject::Create("Overlay", host->transform());
+  auto* back = Widget<engine::UISprite>(root, "Background", 0, 0, engine::Screen::width(), engine::Screen::height());
+  back->spriteName = "Panel";
+  back->color = {0.05f, 0.06f, 0.09f, 1.f};
+  back->depth = kOverlayDepth - 1;
+  auto* frame = Widget<engine::UISprite>(root, "BarFrame", 0, 80, kBarWidth + 8, kBarHeight + 8);
+  frame->spriteName = "Panel";
+  frame->color = {0.25f, 0.27f, 0.32f, 1.f};
+  auto* bar = Widget<engine::UISprite>(root, "Bar", 0, 80, kBarWidth, kBarHeight);
+  bar->spriteName = "Bar";
+  bar->type = engine::UISprite::Type::Filled;
+  bar->color = {0.95f, 0.62f, 0.12f, 1.f};
+  bar->depth = kOverlayDepth + 1;
+  bar->SetFillAmount(0.f);
+  auto* label = Widget<engine::UILabel>(root, "Label", 0, 0, 600, 60);
+  label->fontSize = 40;
+  label->SetText("Loading");
+  root->SetActive(false);
+
+  auto* overlay = host->AddComponent<LoadingScreen>();
+  overlay->dontDestroy = true;
+  overlay->loadingScreen = root;
+  overlay->loadingLabel = label;
+  overlay->progressBarUI = bar;
+  return overlay;
+}
+
+GameObject* Inactive(const char* name) {
+  GameObject* g = GameObject::Create(name);
+  g->SetActive(false);
+  return g;
+}
+
+void BuildArenaBoot(engine::Scene&) {
+  LoadingScreen* overlay = Overlay();
+
+  GameObject* analytics = Inactive("Analytics");
+  analytics->AddComponent<Analytics>()->isDebug = true;
+  GameObject* ads = Inactive("AdsManager");
+  auto* facade = ads->AddComponent<AdsManager>();
+  facade->dntDestroyOnLoad = true;
+  facade->useRewardBasedVideo = true;
+  facade->SetKeys(AdvertSettings::BannerUnitId(), AdvertSettings::InterstitialUnitId(), AdvertSettings::RewardedUnitId(),
+                  AdvertSettings::SdkKey());
+  ads->AddComponent<AppLovinMediationManager>()->adsManager = facade;
+  GameObject* loading = Inactive("SceneLoading");
+  loading->AddComponent<TarvLoadScene>();
+
+  auto* boot = GameObject::Create("PluginInitializer")->AddComponent<PluginInitializer>();
+  boot->dntDestroyOnLoad = true;
+  boot->useInitializer = true;
+  boot->debug = true;
+  boot->AnalitycsObject = analytics;
+  boot->AdsManagerObject = ads;
+  boot->loadingSceneObject = loading;
+  boot->loadingScreen = overlay;
+}
+
+void BuildCrashTestBoot(engine::Scene&) {
+  GameObject* canvas = MenuCanvas("LoaderCanvas", 50);
+  GameObject* panel = MenuPanel(canvas, "LoadPanel", {1920, 1080}, false);
+  MenuLabel(panel, "Title", {0, 120}, "Loading", 48);
+  GameObject* barGo = engine::CreateUiObject("LoadBar", panel->transform());
+  engine::RectOf(barGo)->SetSizeDelta({900, 36});
+  auto* bar = barGo->AddComponent<engine::Image>();
+  bar->sprite = engine::Sprite::Create("Bar");
+  bar->type = engine::Image::Type::Filled;
+  bar->color = {0.95f, 0.62f, 0.12f, 1.f};
+  bar->raycastTarget = false;
+
+  GameObject* ageHost = GameObject::Create("AgeConsent");
+  GameObject* age = MenuPanel(canvas, "AgeConsentPopup", {900, 420}, false);
+  MenuLabel(age, "Question", {0, 100}, "Are you 16 or older?", 40);
+
+  GameObject* popupHost = GameObject::Create("NoInternetPopup");
+  auto* noNet = popupHost->AddComponent<NoInternetPopup>();
+  GameObject* noNetPanel = MenuPanel(canvas, "NoInternet", {900, 420}, false);
+  MenuLabel(noNetPanel, "Message", {0, 100}, "No internet connection", 40);
+  noNet->popup = noNetPanel;
+  NoInternetPopup* popupRaw = noNet;
+  MenuButton(noNetPanel, "Reconnect", {0, -100}, "Retry", [popupRaw] { popupRaw->Reconnect(); });
+
+  // The loader keeps the canvas with it: its panel and popups serve every later load.
+  canvas->SetTag("Untagged");
+  auto* loader = GameObject::Create("SceneLoader")->AddComponent<SceneLoader>();
+  canvas->transform()->SetParent(loader->transform(), false);
+  ageHost->transform()->SetParent(loader->transform(), false);
+  loader->bootSceneName = kCrashTestBoot;
+  loader->LoadPanel = panel;
+  loader->loadImg = bar;
+  loader->AgeConsentPopup = age;
+  SceneLoader* raw = loader;
+  MenuButton(age, "Yes", {-220, -100}, "Yes", [raw] { raw->SetAgeConsentAndContinue(true); });
+  MenuButton(age, "No", {220, -100}, "No", [raw] { raw->SetAgeConsentAndContinue(false); });
+}
+
+}  // namespace
+
+void RegisterBoot() {
+  engine::SceneManager::Register(kArenaBoot, BuildArenaBoot);
+}
+
+void RegisterCrashTestBoot() { engine::SceneManager::Register(kCrashTestBoot, BuildCrashTestBoot); }
+
+}  // namespace scenes::appflow
