@@ -91,6 +91,8 @@ void CarController::Update() {
 void CarController::FixedUpdate() {
   Rigidbody* rb = rigid.get();
   if (!rb) return;
+  // Permanent gas holds whatever an input panel wrote since the last step.
+  if (canControl && permanentGas) gasInput = 1.f;
   IdleCheck();
   AfterIdleCheck();
   speed = rb->velocity().magnitude() * 3.6f;

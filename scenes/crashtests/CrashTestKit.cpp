@@ -24,6 +24,7 @@
 #include "scenes/appflow/AppFlowScenes.h"
 #include "game/crashtests/ui/CarContainer.h"
 #include "game/crashtests/ui/GameEndPanel.h"
+#include "game/crashtests/ui/HeldCarToButtons.h"
 #include "game/crashtests/ui/LevelCanvasController.h"
 #include "game/crashtests/ui/PauseButton.h"
 #include "game/crashtests/ui/RateUsLevelEndCheck.h"
@@ -32,6 +33,8 @@
 #include "game/crashtests/ui/Speedometer.h"
 #include "game/vehicle/CarPhysicsController.h"
 #include "game/vehicle/dummy/CarManeken.h"
+#include "game/vehicle/gamemode/CarTouchControl.h"
+#include "game/vehicle/gamemode/MobileButtons.h"
 #include "game/vehicle/dummy/Character.h"
 #include "scenes/cars/DamageCar.h"
 #include "scenes/style/CanvasStyle.h"
@@ -186,6 +189,19 @@ GameObject* AddButton(GameObject* parent, const std::string& name, Vector2 at, s
 
 namespace {
 
+// Steering and the brake on the screen and on the arrow keys; the gas stays held by the car itself.
+MobileButtons* DrivingButtons(GameObject* controls) {
+  auto* buttons = controls->AddComponent<MobileButtons>();
+  buttons->leftButton = Pedal(controls, "Left", {-600, -440}, "Horizontal", -1.f);
+  style::StyleButton(buttons->leftButton->gameObject(), style::ButtonRole::Normal, "ArrowLeft");
+  buttons->rightButton = Pedal(controls, "Right", {-360, -440}, "Horizontal", 1.f);
+  style::StyleButton(buttons->rightButton->gameObject(), style::ButtonRole::Normal, "ArrowRight");
+  buttons->brakeButton = Pedal(controls, "Brake", {540, -440}, "Vertical", -1.f);
+  buttons->brakeButton->GetComponent<engine::Button>()->caption = "Brake";
+  controls->AddComponent<HeldCarToButtons>();
+  return buttons;
+}
+
 GameObject* Panel(GameObject* parent, const std::string& name, bool active) {
   GameObject* g = engine::CreateUiObject(name, parent->transform());
   engine::RectOf(g)->SetSizeDelta({1920, 1080});
@@ -250,7 +266,9 @@ void BuildLevelSelect(GameObject* panel) {
   engine::RectOf(sliderGo)->SetSizeDelta({600, 20});
   sel->slider = sliderGo->AddComponent<engine::Slider>();
   sel->slider->SetInteractable(false);
-  GameObject* block = Panel(panel, "BlockAdPanel", false);
+  // The locked-test panel stands on the canvas: the next-test button opens it from the end panel while
+  // the selector itself stays closed.
+  GameObject* block = Panel(panel->transform()->parent()->gameObject(), "BlockAdPanel", false);
   style::Backdrop(block, {0, 0}, {1100, 600});
   auto* bap = block->AddComponent<BlockAdPanel>();
   bap->blockAdPanelContent = AddLabel(block, "Content", {0, 0}, "watch a video to open the test")->gameObject();
@@ -258,6 +276,7 @@ void BuildLevelSelect(GameObject* panel) {
   bap->noInternetPanel->SetActive(false);
   style::StyleButton(AddButton(block, "Watch", {0, -200}, bap, [](BlockAdPanel& b) { b.OpenLvlWithRewardedAd(); }),
                      style::ButtonRole::Primary, "Video");
+  AddButton(block, "Close", {0, -320}, block, [](GameObject& b) { b.SetActive(false); });
   sel->AdBlockPanel = block;
   AddButton(panel, "Close", {800, 460}, panel, [](GameObject& p) { p.SetActive(false); });
   sel->Name->fontSize = style::StyleOf(style::TextRole::Title).fontSize;
@@ -265,6 +284,14 @@ void BuildLevelSelect(GameObject* panel) {
 }
 
 }  // namespace
+
+CarTouchControl* Pedal(GameObject* parent, const std::string& name, Vector2 at, const char* axis, float sign) {
+  GameObject* g = AddButton(parent, name, at, nullptr);
+  auto* control = g->AddComponent<CarTouchControl>();
+  control->axis = axis;
+  control->axisSign = sign;
+  return control;
+}
 
 GameObject* LevelCanvasRoot() {
   GameObject* canvas = engine::CreateUiObject("Canvas");
@@ -305,6 +332,7 @@ LevelCanvas MakeLevelCanvas() {
   auto* meter = speed->AddComponent<Speedometer>();
   meter->speedText = speed->GetComponent<engine::Text>();
   c.controls = Panel(canvas, "Controls", false);
+  c.driving = DrivingButtons(c.controls);
   c.rangeSlider = engine::CreateUiObject("RangeSlider", canvas->transform());
   engine::RectOf(c.rangeSlider)->SetAnchoredPosition({0, 480});
   engine::RectOf(c.rangeSlider)->SetSizeDelta({800, 20});
@@ -345,7 +373,7 @@ LevelCanvas MakeLevelCanvas() {
   resetCar->buttonActive = reset->GetComponent<engine::Image>();
   OnClick(reset->GetComponent<engine::Button>(), resetCar, [](ResetCarButton& r) { r.ResetCar(); });
 
-  c.endPanel = Panel(canvas, "EndPanel", true);
+  c.endPanel = Panel(canvas, "EndPanel", false);  // the flow shows it after the impact
   auto* anim = c.endPanel->AddComponent<engine::Animator>();
   auto ctrl = std::make_shared<engine::AnimatorController>("EndPanel");
   ctrl->AddParameter("gameEnd", engine::AnimatorParameterType::Trigger);

@@ -18,6 +18,8 @@
 #include "engine/ui/Text.h"
 
 class CarPhysicsController;
+class CarTouchControl;
+class MobileButtons;
 class CameraFollow;
 class CamSlide;
 
@@ -74,6 +76,7 @@ struct LevelCanvas {
   std::vector<engine::Ref<engine::Image>> stars;
   engine::GameObject* dashboard = nullptr;
   engine::GameObject* controls = nullptr;
+  MobileButtons* driving = nullptr;  // steering and brake, under the controls
   engine::GameObject* pauseBtn = nullptr;
   engine::GameObject* pausePanel = nullptr;
   engine::GameObject* rangeSlider = nullptr;
@@ -114,6 +117,9 @@ engine::GameObject* AddButton(engine::GameObject* parent, const std::string& nam
   OnClick(g->GetComponent<engine::Button>(), target, act);
   return g;
 }
+// An on-screen driving control that the `axis` (the arrow keys) in direction `sign` holds too.
+CarTouchControl* Pedal(engine::GameObject* parent, const std::string& name, engine::Vector2 at, const char* axis,
+                       float sign);
 engine::Text* AddLabel(engine::GameObject* parent, const std::string& name, engine::Vector2 at,
                        const std::string& text);
 

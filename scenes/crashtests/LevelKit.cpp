@@ -1,5 +1,7 @@
 #include "scenes/crashtests/LevelKit.h"
 
+#include "game/crashtests/LaneKeeper.h"
+
 namespace scenes::crashtests {
 
 Level BuildLevel() {
@@ -9,6 +11,7 @@ Level BuildLevel() {
   level.cams = MakeCameras(level.car);
   LoaderAndContainer(level.car);
   level.ui = MakeLevelCanvas();
+  if (auto* keeper = level.car->GetComponent<LaneKeeper>()) keeper->player = level.ui.driving;
   return level;
 }
 

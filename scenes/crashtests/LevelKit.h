@@ -55,6 +55,8 @@ C* Wire(C* c, const Level& level) {
     OnClick(level.ui.restart, c, [](C& t) { t.Restart(); });
     OnClick(level.ui.garage, c, [](C& t) { t.Quit2Garage(); });
     OnClick(level.ui.menu, c, [](C& t) { t.Quit2Menu(); });
+    // The top-left back button: the way back to the garage.
+    OnClick(level.ui.missionBack->GetComponent<engine::Button>(), c, [](C& t) { t.Quit2Garage(); });
   }
   return c;
 }

@@ -166,6 +166,36 @@ TEST_F(CrashTestFlow, ThirdFinishedLevelKeepsTheRateUsPanelAndNextTestMovesOn) {
                                      5.f));
 }
 
+// A test played while still locked: its next-test button shows the locked-test panel over the end panel,
+// where a tap reaches it, and the panel closes again.
+TEST_F(CrashTestFlow, NextTestAfterALockedTestShowsTheLockedPanelInView) {
+  Open("HeadOnCarCrashTest");  // needs five stars; a fresh store has none
+  ASSERT_TRUE(UiTest::Click("Canvas/StartScreen/StartButton"));
+  ASSERT_TRUE(RunToEndPanel());
+  ASSERT_TRUE(UiTest::Click("Canvas/EndPanel/NextTest"));
+  Frames(10);
+  EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "HeadOnCarCrashTest");
+  EXPECT_TRUE(Shown("Canvas/BlockAdPanel"));
+  EXPECT_FALSE(Shown("Canvas/LevelSelect"));
+  ASSERT_TRUE(UiTest::Click("Canvas/BlockAdPanel/Close"));
+  EXPECT_FALSE(Shown("Canvas/BlockAdPanel"));
+}
+
+// The top-left back button leaves the level for the garage, from the start screen or mid-drive.
+TEST_F(CrashTestFlow, BackButtonLeavesForTheGarage) {
+  for (bool driving : {false, true}) {
+    SCOPED_TRACE(driving ? "driving" : "start screen");
+    Open("WallCrashTest");
+    if (driving) {
+      ASSERT_TRUE(UiTest::Click("Canvas/StartScreen/StartButton"));
+      Frames(60 * 5);
+    }
+    ASSERT_TRUE(UiTest::Click("Canvas/MissionBack"));
+    ASSERT_TRUE(
+        engine::Loop::RunUntil([] { return engine::SceneManager::GetActiveScene().name() == "garage 1"; }, 5.f));
+  }
+}
+
 // The canvas is laid out for 1920x1080: on a smaller screen of the same shape it shrinks with the screen,
 // so the edge pieces of the dashboard and the end panel stay on it.
 TEST_F(CrashTestFlow, TheLayoutShrinksOntoASmallerScreen) {

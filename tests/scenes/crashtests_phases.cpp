@@ -53,21 +53,32 @@ TEST_P(CrashTestPhases, RunPassesItsPhasesInOrderAndTheHudFollows) {
   ASSERT_TRUE(engine::SceneManager::LoadScene(r.scene));
   Frames(30);
   EXPECT_EQ(CrashTestLevel::Current(), P::StartScreen);
+  auto visible = [](const char* path) {
+    engine::GameObject* g = engine::GameObject::Find(path);
+    return g && g->activeInHierarchy();
+  };
+  // The start screen stands alone: no end panel, and the level select only once opened.
+  EXPECT_TRUE(visible("Canvas/StartScreen/StartButton"));
+  EXPECT_FALSE(visible("Canvas/EndPanel"));
+  EXPECT_FALSE(visible("Canvas/LevelSelect"));
 
   std::vector<P> seen;
-  std::vector<std::string> hudFaults;
+  std::vector<std::string> hudFaults, panelFaults;
   engine::GameObject* watcher = engine::GameObject::Create("PhaseWatcher");
   CrashTestLevel::changed().Add(watcher, [&](P p) {
     seen.push_back(p);
     engine::GameObject* pause = engine::GameObject::Find("Canvas/PauseButton");
     bool shown = pause && pause->activeSelf();
     if (shown != (p == P::Drive)) hudFaults.push_back(std::string(PhaseName(p)));
+    engine::GameObject* end = engine::GameObject::Find("Canvas/EndPanel");
+    if (end && end->activeInHierarchy() != (p == P::EndPanel)) panelFaults.push_back(std::string(PhaseName(p)));
   });
   ASSERT_TRUE(engine::UiTest::Click("Canvas/StartScreen/StartButton"));
   ASSERT_TRUE(engine::Loop::RunUntil([] { return CrashTestLevel::Current() == P::EndPanel; }, 120.f))
       << r.scene << " stopped at " << PhaseName(CrashTestLevel::Current()) << " after " << Names(seen);
   EXPECT_EQ(Names(seen), Names(r.phases));
   EXPECT_TRUE(hudFaults.empty()) << "the pause button is wrong in: " << hudFaults.front();
+  EXPECT_TRUE(panelFaults.empty()) << "the end panel is wrong in: " << panelFaults.front();
   EXPECT_TRUE(engine::GameObject::Find("Canvas/EndPanel")->activeInHierarchy());
 }
 

@@ -20,6 +20,9 @@
 #include "game/crashtests/ui/CrashTestLevelController.h"
 #include "game/crashtests/ui/CrashTestRules.h"
 #include "game/crashtests/wallcrashtest/CrashTestGameController.h"
+#include "game/crashtests/level/CrashTestLevel.h"
+#include "game/vehicle/camera/CameraFollow.h"
+#include "game/vehicle/dummy/Character.h"
 #include "scenes/AllScenes.h"
 #include "tests/support/EngineTest.h"
 
@@ -143,6 +146,24 @@ TEST_P(CrashTestPlays, ReachesTheTargetAndRatesTheImpactOnTheEndPanel) {
     EXPECT_TRUE(ragdoll->activeInHierarchy());
     EXPECT_EQ(ragdoll->transform()->parent(), nullptr);
   }
+}
+
+// The car's own throw switches the car camera off before the wall test's impact step runs: the step
+// still finds it, and the end camera, now the view, looks at the thrown dummy.
+TEST_F(CrashTestPlays, WallTestEndCameraLooksAtTheThrownDummy) {
+  StartRun("WallCrashTest");
+  ASSERT_TRUE(engine::Loop::RunUntil([] { return CrashTestLevel::Current() == CrashTestPhase::CameraSlide; }, 60.f));
+  Frames(20);
+  EXPECT_EQ(TopCamera(), "EndCamera");
+  GameObject* ragdoll = GameObject::Find("EjectManeken");
+  ASSERT_NE(ragdoll, nullptr);
+  Character* dummy = ragdoll->GetComponent<Character>();
+  ASSERT_TRUE(dummy && dummy->hips);
+  auto* follow = GameObject::Find("EndCamera")->GetComponent<CameraFollow>();
+  ASSERT_EQ(follow->target.get(), dummy->hips->transform());
+  engine::Transform* cam = follow->transform();
+  engine::Vector3 toDummy = (dummy->hips->transform()->position() - cam->position()).normalized();
+  EXPECT_GT(engine::Vector3::Dot(cam->forward(), toDummy), 0.99f);
 }
 
 INSTANTIATE_TEST_SUITE_P(EightTests, CrashTestPlays, ::testing::ValuesIn(kPlays),

@@ -89,7 +89,7 @@ TEST_F(OnlineMatchTest, ADerbyCannotBeRejoinedAndLeavingTheMatchEndsTheParty) {
   EXPECT_FALSE(Shown("Canvas/ConnectionLost/Reconnect"));
   ASSERT_TRUE(engine::UiTest::Click("Canvas/ConnectionLost/Close"));
   Frames(2);
-  EXPECT_EQ("1_Select", engine::SceneManager::GetActiveScene().name()) << "the menu";
+  EXPECT_EQ("1_Select", engine::SceneManager::GetActiveScene().name()) << "the arena menu, which the build has";
   EXPECT_FALSE(MultiplayerExtensions::IsMultiplayer());
 }
 

@@ -1,3 +1,4 @@
+#include "game/crashtests/ui/CarContainer.h"
 #include "game/crashtests/headoncar/HeadOnCarCrashTestGameController.h"
 
 #include <limits>
@@ -20,7 +21,7 @@ engine::CarAIController* BotCarContainer::Driver() const {
 }
 
 void BotCarContainer::Start() {
-  std::string name = engine::PlayerPrefs::GetString("carName", "");
+  std::string name = CarContainer::ChosenCarName();
   for (auto& c : cars) {
     if (!c || c->name() != name) continue;
     c->SetActive(true);

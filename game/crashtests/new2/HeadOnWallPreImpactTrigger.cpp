@@ -1,3 +1,4 @@
+#include "game/crashtests/ui/CarContainer.h"
 #include "game/crashtests/new2/HeadOnWallPreImpactTrigger.h"
 
 #include "engine/core/KeyValueStore.h"
@@ -28,7 +29,7 @@ engine::Routine HeadOnWallPreImpactTrigger::EndAfterImpact() {
 }
 
 void finishCarContainer::Start() {
-  std::string name = engine::PlayerPrefs::GetString("carName", "");
+  std::string name = CarContainer::ChosenCarName();
   for (auto& car : cars) {
     if (car && car->name() == name) {
       car->SetActive(true);

@@ -1,3 +1,4 @@
+#include "game/crashtests/ui/CarContainer.h"
 #include "game/crashtests/secondcrashtest/ManyWallsCTGameController.h"
 
 #include <algorithm>
@@ -25,7 +26,7 @@ void ManyWallsCTGameController::Awake() {
   engine::Time::SetTimeScale(1.f);
   Instance = this;
   SetActive(controls, false);
-  std::string name = engine::PlayerPrefs::GetString("carName", "");
+  std::string name = CarContainer::ChosenCarName();
   for (auto& c : cars) {
     if (!c || c->name() != name) continue;
     c->SetActive(true);

@@ -15,6 +15,11 @@ void CarContainer::AddOnSpawnCallback(std::function<void()> callback) {
   pending_.push_back(std::move(callback));
 }
 
+std::string CarContainer::ChosenCarName() {
+  if (engine::PlayerPrefs::HasKey("carName")) return engine::PlayerPrefs::GetString("carName", "");
+  return Instance && Instance->currCar ? Instance->currCar->name() : std::string();
+}
+
 void CarContainer::Awake() {
   Instance = this;
   SceneLoader::findCarContainer = [] { return Instance ? Instance->gameObject() : nullptr; };
@@ -25,8 +30,6 @@ void CarContainer::Awake() {
   CarIsSpawning = true;
   currCar = currCarControllerV3->gameObject();
   currCar->SetActive(true);
-  // The target and oncoming cars copy the player's model; nothing else names it.
-  if (!engine::PlayerPrefs::HasKey("carName")) engine::PlayerPrefs::SetString("carName", currCar->name());
   for (engine::CarCamera* cam : engine::FindObjectsOfType<engine::CarCamera>()) cam->SetTarget(currCarControllerV3.get());
   engine::CarSceneManager::RegisterPlayerVehicle(currCarControllerV3.get());
   CarIsSpawning = false;

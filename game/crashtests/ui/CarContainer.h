@@ -3,6 +3,7 @@
 // switches it on, points the car camera at it and registers it as the player's car, so the level's
 // controllers can read it when they start.
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -20,6 +21,10 @@ class CarContainer : public engine::Component, public PlayerCarHolder {
 
   // Runs at once when the car is already held, else when it is.
   static void AddOnSpawnCallback(std::function<void()> callback);
+
+  // The car model the target and oncoming cars copy: the stored "carName" (the player's choice), else
+  // the held car's own name. Never stored here: the key stays the player's choice.
+  static std::string ChosenCarName();
 
   bool IsSpawningCar() const override { return CarIsSpawning; }
   CarPhysicsController* HeldCar() const override { return currCarControllerV3.get(); }

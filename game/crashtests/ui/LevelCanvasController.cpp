@@ -15,6 +15,7 @@
 #include "game/crashtests/ui/PauseButton.h"
 #include "game/crashtests/ui/ResetCarButton.h"
 #include "game/services/AdMobScript.h"
+#include "game/vehicle/gamemode/MobileButtons.h"
 #include "game/vehicle/health_damage/CarHealth.h"
 
 using engine::Debug;
@@ -38,7 +39,11 @@ void LevelCanvasController::Start() {
                   &LevelTimer, &WrongWaySign}) {
     SetActive(*g, false);
   }
-  if (OnTestAngar()) SetActive(nitroButton, false);
+  if (OnTestAngar()) {
+    if (auto* buttons = gameObject()->GetComponentInChildren<MobileButtons>(true); buttons && buttons->NOSButton) {
+      buttons->NOSButton->gameObject()->SetActive(false);
+    }
+  }
   if (!crashtests::IsFreeMap(SceneLoader::GetCurrSceneName()) && AdsTimer) {
     engine::Destroy(AdsTimer.get());
     AdsTimer = nullptr;

@@ -22,7 +22,6 @@ class LevelCanvasController : public engine::Component {
   static inline engine::Ref<engine::GameObject> Instance;
   engine::Ref<engine::GameObject> DashBoard, ControlButtons, CarHP, ResetCarButton, ChangeCameraButton, PauseButton,
       PausePanel, LevelTimer, WrongWaySign, AdsTimer;
-  engine::Ref<engine::GameObject> nitroButton;  // the driving buttons' nitro button
 
   void StartEngineCountdown();
   static void PlayerEnteredTrigger();

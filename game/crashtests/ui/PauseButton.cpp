@@ -10,6 +10,8 @@ using crashtests::SetActive;
 using crashtests::OnTestAngar;
 
 void PauseButton::Pause() {
+  // A pause during the resume's count-down stays paused.
+  StopCoroutine(resume_);
   if (AdMobScript::Instance) AdMobScript::Instance->InterstitialWrapper();
   for (auto& g : DriveThings) SetActive(g, false);
   engine::Time::SetTimeScale(0.f);
@@ -19,7 +21,8 @@ void PauseButton::UnPause() {
   for (auto& g : DriveThings) SetActive(g, true);
   if (OnTestAngar() && LevelCanvasController::UIManager) SetActive(LevelCanvasController::UIManager->CarHP, false);
   if (engine::CarCamera* cam = crashtests::FindCarCamera()) cam->ChangeCamera(engine::CarCamera::CameraMode::TPS);
-  StartCoroutine(Resume());
+  StopCoroutine(resume_);
+  resume_ = StartCoroutine(Resume());
 }
 
 engine::Routine PauseButton::Resume() {

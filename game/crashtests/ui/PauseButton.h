@@ -16,4 +16,5 @@ class PauseButton : public engine::Component {
 
  private:
   engine::Routine Resume();
+  engine::RoutineHandle resume_;
 };

@@ -126,7 +126,8 @@ void impactBehaviour::EjectDriver() {
   Character* ragdoll = ejectedDriver.get();
   // A car without a dummy: the cameras take the car itself, so the run still ends.
   engine::Transform* focus = ragdoll && ragdoll->hips ? ragdoll->hips->transform() : transform();
-  if (engine::CarCamera* cam = FindCarCamera()) {
+  // The car's own dummy throw may have switched the car camera off already: look inactive ones up too.
+  if (engine::CarCamera* cam = engine::FindObjectOfType<engine::CarCamera>(true)) {
     cam->ChangeCamera(engine::CarCamera::CameraMode::TOP);
     cam->gameObject()->SetActive(false);
     if (CamFol) {

@@ -192,3 +192,25 @@ TEST_F(EndCameras, TargetCarNamedByTheStoreCountsAsAWall) {
 }
 
 }  // namespace
+
+namespace {
+
+class ChosenCar : public engine::test::EngineTest {};
+
+// The targets copy the stored choice, else the held car; holding a car stores nothing.
+TEST_F(ChosenCar, StoredChoiceWinsAndTheHeldCarsNameIsNeverStored) {
+  engine::SceneManager::Register("Level", [](engine::Scene&) {
+    GameObject* car = GameObject::Create("Sedan");
+    car->AddComponent<engine::Rigidbody>()->SetUseGravity(false);
+    auto* ctrl = car->AddComponent<CarPhysicsController>();
+    GameObject::Create("CarContainer")->AddComponent<CarContainer>()->currCarControllerV3 = ctrl;
+  });
+  engine::SceneManager::LoadScene("Level");
+  Frames(2);
+  EXPECT_EQ(CarContainer::ChosenCarName(), "Sedan");
+  EXPECT_FALSE(engine::PlayerPrefs::HasKey("carName"));
+  engine::PlayerPrefs::SetString("carName", "Coupe");
+  EXPECT_EQ(CarContainer::ChosenCarName(), "Coupe");
+}
+
+}  // namespace

@@ -20,8 +20,11 @@
 #include "game/crashtests/ui/GameOverPopup.h"
 #include "game/crashtests/ui/LevelCanvasController.h"
 #include "game/crashtests/ui/LevelTimer.h"
+#include "game/crashtests/ui/PauseButton.h"
 #include "game/crashtests/ui/PopupManager.h"
 #include "game/crashtests/ui/Speedometer.h"
+#include "game/vehicle/gamemode/CarTouchControl.h"
+#include "game/vehicle/gamemode/MobileButtons.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -50,6 +53,25 @@ TEST_F(HudTest, LevelTimerTurnsRedAtFifteenSecondsNeverShowsBelowZeroAndHoldsWhi
   Frames(60 * 16);
   EXPECT_EQ(t->timeText->text(), "0.00");
   EXPECT_FALSE(t->enableTimer) << "ended";
+}
+
+TEST_F(HudTest, ResumeWaitsThreeRealSecondsAndAPauseMeanwhileCancelsIt) {
+  GameObject* controls = GameObject::Create("Controls");
+  auto* pause = GameObject::Create("Pause")->AddComponent<PauseButton>();
+  pause->DriveThings = {engine::Ref<GameObject>(controls)};
+  pause->Pause();
+  EXPECT_EQ(Time::timeScale(), 0.f);
+  EXPECT_FALSE(controls->activeSelf());
+  pause->UnPause();
+  EXPECT_TRUE(controls->activeSelf()) << "the controls come back at once";
+  Frames(60 * 2);
+  EXPECT_EQ(Time::timeScale(), 0.f);
+  pause->Pause();
+  Frames(60 * 4);
+  EXPECT_EQ(Time::timeScale(), 0.f) << "the pause during the resume holds";
+  pause->UnPause();
+  Frames(60 * 3 + 5);
+  EXPECT_EQ(Time::timeScale(), 1.f);
 }
 
 TEST_F(HudTest, SpeedometerShowsThreeDigitsAndZeroWithoutACar) {
@@ -223,7 +245,9 @@ class LevelCanvasTest : public engine::test::EngineTest {
       ui->PauseButton = group("Pause");
       ui->PausePanel = group("PausePanel");
       ui->WrongWaySign = group("WrongWay");
-      ui->nitroButton = group("Nitro");
+      auto* buttons = group("MobileButtons")->AddComponent<MobileButtons>();
+      buttons->NOSButton = engine::CreateUiObject("NOS", buttons->transform())->AddComponent<CarTouchControl>();
+      nitro = buttons->NOSButton->gameObject();
       GameObject* timer = group("LevelTimer");
       timer->AddComponent<LevelTimer>();
       ui->LevelTimer = timer;
@@ -241,6 +265,7 @@ class LevelCanvasTest : public engine::test::EngineTest {
   }
   LevelCanvasController* ui = nullptr;
   GameOverPopup* popup = nullptr;
+  GameObject* nitro = nullptr;
 };
 
 TEST_F(LevelCanvasTest, NumberedLevelShowsItsGroupsByPhaseAndRunsTheTimer) {
@@ -269,13 +294,18 @@ TEST_F(LevelCanvasTest, NumberedLevelShowsItsGroupsByPhaseAndRunsTheTimer) {
 
 TEST_F(LevelCanvasTest, TestAngarHasNoHitPointsNitroOrTimerButKeepsTheNotice) {
   Open("test_angar");
-  EXPECT_FALSE(ui->nitroButton->activeSelf());
+  EXPECT_FALSE(nitro->activeSelf()) << "hidden through the driving buttons";
   ASSERT_TRUE(ui->AdsTimer);
   ui->StartEngineCountdown();
   Frames(200);
   EXPECT_FALSE(ui->CarHP->activeSelf());
   EXPECT_TRUE(ui->PauseButton->activeSelf());
   EXPECT_FALSE(ui->LevelTimer->GetComponent<LevelTimer>()->enableTimer);
+}
+
+TEST_F(LevelCanvasTest, NumberedLevelKeepsItsNitroButton) {
+  Open("Level 3");
+  EXPECT_TRUE(nitro->activeSelf());
 }
 
 TEST_F(LevelCanvasTest, FreeMapFailureDropsTheNoticeAndShowsTheFreeBackground) {
