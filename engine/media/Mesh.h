@@ -2,6 +2,7 @@
 // Mesh: vertex data and triangles, shared by mesh filters and mesh colliders. Plain arrays that code
 // reads, changes and writes back (deformation, generated road pieces).
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,9 @@ class Mesh : public Object {
   void Clear();
   // Area-weighted vertex normals from the triangles.
   void RecalculateNormals();
+  // The same, only for the vertices that share a triangle with one of `moved` (after a local change of
+  // the vertices; a change of the triangles needs the full call).
+  void RecalculateNormals(std::span<const int> moved);
   void RecalculateBounds();
   // Bumped on every change made through the calls above or MarkChanged; mesh colliders rebuild on it.
   std::uint32_t version() const { return version_; }
@@ -39,6 +43,11 @@ class Mesh : public Object {
  private:
   Bounds bounds_;
   std::uint32_t version_ = 0;
+  // Triangles around each vertex (offsets into one list), built on the first partial refresh.
+  std::vector<int> aroundStart_, around_;
+  std::vector<char> mark_;
+  std::vector<int> touched_;
+  void BuildAround();
 };
 
 }  // namespace engine

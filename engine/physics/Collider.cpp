@@ -108,6 +108,10 @@ void MeshCollider::SetSharedMesh(std::shared_ptr<Mesh> mesh) {
   ShapeChanged();
 }
 
+void MeshCollider::RefitVertices(std::span<const int> moved) {
+  if (!PhysicsWorld::Get().RefitHull(*this, moved)) ShapeChanged();
+}
+
 void MeshCollider::SetConvex(bool on) {
   convex_ = on;
   ShapeChanged();
@@ -119,7 +123,7 @@ std::unique_ptr<btCollisionShape> MeshCollider::BuildShape(const Vector3& scale)
     auto hull = std::make_unique<btConvexHullShape>();
     for (const auto& v : mesh_->vertices) hull->addPoint(detail::ToBt(Vector3::Scale(v, scale)), false);
     hull->recalcLocalAabb();
-    hull->optimizeConvexHull();
+    if (mesh_->vertexCount() > kRefitVertices) hull->optimizeConvexHull();
     hull->initializePolyhedralFeatures();
     return hull;
   }

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -16,6 +17,7 @@
 namespace engine {
 
 class Collider;
+class MeshCollider;
 class Rigidbody;
 class Joint;
 class WheelCollider;
@@ -65,6 +67,10 @@ class PhysicsWorld {
   // Ray query over the world. Boxes (alone or in compounds) are hit exactly; Bullet's convex ray casts
   // drop or misplace hits on long boxes such as floors. A ray starting inside a box does not hit it.
   void RayTest(const btVector3& from, const btVector3& to, btCollisionWorld::RayResultCallback& cb);
+
+  // Moves the listed points of a mesh collider's hull to its mesh's vertices, in place; false when the
+  // shape has to be rebuilt instead.
+  bool RefitHull(MeshCollider& c, std::span<const int> moved);
 
   // Pose of a collider's shape (its transform with the centre applied).
   static btTransform ShapePose(const Collider& c);

@@ -146,6 +146,7 @@ Vector3 Rigidbody::GetRelativePointVelocity(const Vector3& localPoint) const {
 }
 
 void Rigidbody::SetCenterOfMass(const Vector3& local) {
+  if (comSet_ && local.x == com_.x && local.y == com_.y && local.z == com_.z) return;  // no rebuild for nothing
   com_ = local;
   comSet_ = true;
   ApplyMassProps();

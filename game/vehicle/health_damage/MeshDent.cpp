@@ -7,7 +7,8 @@
 using engine::Vector3;
 
 float DentVertices(std::span<Vector3> vertices, std::span<const Vector3> original, const Vector3& point,
-                   const Vector3& velocity, const DentSettings& s) {
+                   const Vector3& velocity, const DentSettings& s, std::vector<int>* moved) {
+  if (moved) moved->clear();
   const float r = s.damageRadius;
   if (r <= 0.f || original.size() < vertices.size()) return 0.f;
   const float r2 = r * r;
@@ -27,6 +28,7 @@ float DentVertices(std::span<Vector3> vertices, std::span<const Vector3> origina
     }
     sum += (v - before).magnitude();
     ++count;
+    if (moved) moved->push_back(static_cast<int>(i));
   }
   return count > 0 ? sum / static_cast<float>(count) : 0.f;
 }

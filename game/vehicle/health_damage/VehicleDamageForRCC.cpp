@@ -175,11 +175,13 @@ void VehicleDamageForRCC::DamageByParameters(Vector3 impactVelocity, float /*spe
 }
 
 float VehicleDamageForRCC::DeformMesh(engine::Mesh& mesh, const std::vector<Vector3>& original, engine::Transform* local,
-                                      const Vector3& point, const Vector3& velocity) const {
+                                      const Vector3& point, const Vector3& velocity) {
+  m_moved.clear();
   if (mesh.vertices.size() != original.size()) return 0.f;
   float d = DentVertices(mesh.vertices, original, local->InverseTransformPoint(point),
-                         local->InverseTransformDirection(velocity), Settings());
-  mesh.RecalculateNormals();
+                         local->InverseTransformDirection(velocity), Settings(), &m_moved);
+  if (m_moved.empty()) return d;
+  mesh.RecalculateNormals(m_moved);
   mesh.RecalculateBounds();
   return d;
 }
@@ -193,7 +195,7 @@ float VehicleDamageForRCC::DeformColliders(const Vector3& point, const Vector3& 
     if (!col || !col->sharedMesh()) continue;
     std::shared_ptr<engine::Mesh> mesh = col->sharedMesh();
     sum += DeformMesh(*mesh, m_originalColliders[i], col->transform(), point, velocity);
-    col->SetSharedMesh(std::move(mesh));  // refits the shape to the dented vertices
+    col->RefitVertices(m_moved);  // the hull's points that moved, in place
   }
   return sum;
 }

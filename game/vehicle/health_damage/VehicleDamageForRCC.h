@@ -56,8 +56,9 @@ class VehicleDamageForRCC : public engine::Component {
  private:
   DentSettings Settings() const { return {damageRadius, maxDisplacement, maxVertexFracture}; }
   void Dent(const engine::Vector3& worldPoint, const engine::Vector3& velocity);
+  // Dents the mesh; the moved vertices are left in m_moved.
   float DeformMesh(engine::Mesh& mesh, const std::vector<engine::Vector3>& original, engine::Transform* local,
-                   const engine::Vector3& point, const engine::Vector3& velocity) const;
+                   const engine::Vector3& point, const engine::Vector3& velocity);
   float DeformColliders(const engine::Vector3& point, const engine::Vector3& velocity);
   float DeformNode(engine::Transform* node, const engine::Vector3& originalLocal, const engine::Vector3& point,
                    const engine::Vector3& velocity) const;
@@ -73,6 +74,7 @@ class VehicleDamageForRCC : public engine::Component {
   engine::Ref<ScoreCounter> _scoreCounter;
   engine::Ref<CarHealth> _CarHealth;
   std::vector<std::vector<engine::Vector3>> m_originalMeshes;
+  std::vector<int> m_moved;
   std::vector<std::vector<engine::Vector3>> m_originalColliders;
   std::vector<engine::Vector3> m_originalNodePositions;
   std::vector<engine::Quaternion> m_originalNodeRotations;

@@ -23,6 +23,47 @@ std::shared_ptr<Mesh> Square(float half, float y) {
   return m;
 }
 
+// The eight corners of a box, as a low-poly hull mesh.
+std::shared_ptr<Mesh> Cube(float half) {
+  auto m = std::make_shared<Mesh>("Cube");
+  for (int i = 0; i < 8; ++i) m->vertices.push_back({i & 1 ? half : -half, i & 2 ? half : -half, i & 4 ? half : -half});
+  return m;
+}
+
+TEST_F(MeshAndForceTest, ARefittedHullMovesItsPointsInPlaceAndKeepsTheBody) {
+  GameObject* body = GameObject::Create("Body");
+  body->transform()->SetPosition({0, 10, 0});
+  auto* rb = body->AddComponent<Rigidbody>();
+  rb->SetUseGravity(false);
+  auto* hull = body->AddComponent<MeshCollider>();
+  hull->SetConvex(true);
+  hull->SetSharedMesh(Cube(0.5f));
+  Steps(1);
+  rb->SetAngularVelocity({0, 1, 0});
+  const Vector3 com = rb->centerOfMass();
+  // The top four corners rise by a metre.
+  std::shared_ptr<Mesh> mesh = hull->sharedMesh();
+  std::vector<int> moved;
+  for (int i = 0; i < 8; ++i) {
+    if (mesh->vertices[static_cast<size_t>(i)].y > 0) {
+      mesh->vertices[static_cast<size_t>(i)].y += 1.f;
+      moved.push_back(i);
+    }
+  }
+  hull->RefitVertices(moved);
+  Steps(1);
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({0, 20, 0}, Vector3::down, hit, 20.f));
+  EXPECT_NEAR(hit.point.y, 11.5f, 0.05f) << "the hull did not follow its mesh";
+  // Not rebuilt: the centre of mass of the old box and the spin stay as they were.
+  EXPECT_EQ(rb->centerOfMass(), com);
+  EXPECT_NEAR(rb->angularVelocity().y, 1.f, 1e-3f);
+  // A rebuild, as on a new mesh, would put the centre in the middle of the taller box.
+  hull->SetSharedMesh(mesh);
+  Steps(1);
+  EXPECT_NEAR(rb->centerOfMass().y, 0.5f, 0.05f);
+}
+
 TEST_F(MeshAndForceTest, TriangleMeshFloorCanBeReplacedAtRunTime) {
   GameObject* floor = GameObject::Create("Floor");
   auto* mc = floor->AddComponent<MeshCollider>();
