@@ -6,6 +6,7 @@
 #include "game/foundation/utils/Dispatcher.h"
 #include "game/foundation/utils/GameTexts.h"
 #include "engine/ui/UiScriptCommands.h"
+#include "game/appflow/settings/PlatformBridges.h"
 #include "scenes/appflow/AppFlowScenes.h"
 #include "scenes/carmodels/ArenaTestScene.h"
 #include "scenes/carmodels/CarModels.h"
@@ -26,6 +27,7 @@ void RegisterAll() {
   if (!hooked) {
     hooked = true;
     engine::Loop::AddStartupHook([] { Dispatcher::Initialize(); });
+    engine::Loop::AddStartupHook(InstallPlatformBridges);
   }
   InstallGameTexts();
   engine::RegisterUiScriptCommands();

@@ -10,6 +10,7 @@ class SkarnUtilities : public engine::Component {
  public:
   static inline engine::Ref<SkarnUtilities> Instance;
   bool dntDestroyOnLoad = true;
+  bool isVibro = true;  // the stored vibration switch, handed over by the settings screen
 
   void Awake() override;
   void OnDestroy() override;

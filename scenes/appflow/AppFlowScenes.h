@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
+
 // The boot scenes of both front ends, the arena loading scene and the arena menu.
 namespace scenes::appflow {
 
@@ -16,6 +18,9 @@ void Register();
 
 // An arena level's way back: a "Menu" button that returns through the loading scene.
 void AddBackToMenu();
+
+// The arena menu's settings panel under `canvas`, hidden until opened.
+engine::GameObject* AddSettingsPanel(engine::GameObject* canvas);
 
 // The garage stand-in's list of crash tests, each opened by build index through the loader.
 void GarageStandInList(const std::string& garage, const std::vector<std::string>& tests);

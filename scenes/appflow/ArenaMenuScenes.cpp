@@ -59,6 +59,8 @@ void BuildMenu(engine::Scene&) {
     ModeMap* map = tile->GetComponent<ModeMap>();
     tile->GetComponent<engine::Button>()->onClick.AddListener([map] { map->ClickMe(); });
   }
+  GameObject* settings = AddSettingsPanel(canvas);
+  MenuButton(canvas, "OpenSettings", {720, 460}, "Settings", [settings] { settings->SetActive(true); });
   MenuButton(canvas, "Derby", {-240, -420}, "Derby", [raw] {
     raw->SelectDerby();
     raw->LoadDerby();

@@ -7,7 +7,12 @@
 #include "engine/ui/UIWidget.h"
 #include "game/appflow/arenaloaders/TarvLoadScene.h"
 #include "game/appflow/NoInternetPopup.h"
+#include "engine/media/AudioSource.h"
+#include "engine/media/SoundManager.h"
 #include "game/appflow/sceneloader/SceneLoader.h"
+#include "game/appflow/settings/QualityConsumers.h"
+#include "game/appflow/settings/SettingsManager.h"
+#include "game/appflow/sound/SkarnSoundManager.h"
 #include "game/appflow/startup/LoadingScreen.h"
 #include "game/appflow/startup/PluginInitializer.h"
 #include "game/services/AdsManager.h"
@@ -73,8 +78,33 @@ GameObject* Inactive(const char* name) {
   return g;
 }
 
+// The arena front end's interface sounds, one source each.
+void SoundManagerObject() {
+  GameObject* host = GameObject::Create("SkarnSoundManager");
+  auto* m = host->AddComponent<SkarnSoundManager>();
+  auto source = [host](const char* clip) {
+    GameObject* g = GameObject::Create(clip, host->transform());
+    auto* src = g->AddComponent<engine::AudioSource>();
+    src->playOnAwake = false;
+    src->clip = engine::AudioClip::Create(clip, 0.3f);
+    return engine::Ref<engine::AudioSource>(src);
+  };
+  m->soundClick = source("click");
+  m->soundNot = source("error");
+  m->soundCoinsOn = source("coins_on");
+  m->soundCoinsOff = source("coins_off");
+  m->soundWin = source("win");
+  m->soundLose = source("lose");
+  m->soundAny = source("any");
+  m->soundPickCoin = source("pick_coin");
+  for (int i = 0; i < 3; ++i) m->slots.push_back(source("effect"));
+  for (int i = 0; i < 2; ++i) m->loopSlots.push_back(source("loop"));
+}
+
 void BuildArenaBoot(engine::Scene&) {
   LoadingScreen* overlay = Overlay();
+  GameObject::Create("SettingsManager")->AddComponent<SettingsManager>()->dntDestroyOnLoad = true;
+  SoundManagerObject();
 
   GameObject* analytics = Inactive("Analytics");
   analytics->AddComponent<Analytics>()->isDebug = true;
@@ -127,6 +157,7 @@ void BuildCrashTestBoot(engine::Scene&) {
   auto* loader = GameObject::Create("SceneLoader")->AddComponent<SceneLoader>();
   canvas->transform()->SetParent(loader->transform(), false);
   ageHost->transform()->SetParent(loader->transform(), false);
+  loader->gameObject()->AddComponent<DynamicResolution>();
   loader->bootSceneName = kCrashTestBoot;
   loader->LoadPanel = panel;
   loader->loadImg = bar;

@@ -1,5 +1,7 @@
 #include "game/crashtests/rampjump/RampJumpGameController.h"
 
+#include <cmath>
+#include <limits>
 #include <string>
 
 #include "engine/core/KeyValueStore.h"
@@ -56,6 +58,14 @@ std::string Times(float v) { return "x " + Whole(v); }
 std::string MapKey(std::string_view format) {
   return engine::text::Format(format, {SceneLoader::GetCurrSceneName()});
 }
+
+// A stored best that is not a finite, non-negative number (a damaged store) counts as none: any run beats it.
+float ReadBest(const std::string& key) {
+  float v = engine::PlayerPrefs::GetFloat(key, 0.f);
+  if (std::isfinite(v) && v >= 0.f) return v;
+  engine::Debug::LogError("[RampJumpGameController] the stored best under \"" + key + "\" is not a valid distance or speed; taken as 0");
+  return 0.f;
+}
 }  // namespace
 
 void RampJumpGameController::Awake() {
@@ -96,8 +106,8 @@ void RampJumpGameController::Start() {
   } else {
     engine::Debug::LogError("[RampJumpGameController] the level holds no car");
   }
-  bestJumpDistance = engine::PlayerPrefs::GetFloat(MapKey(GameConstants::BestJumpDistanceOnMap), 0.f);
-  bestLaunchSpeed = engine::PlayerPrefs::GetFloat(MapKey(GameConstants::BestLaunchSpeedOnMap), 0.f);
+  bestJumpDistance = ReadBest(MapKey(GameConstants::BestJumpDistanceOnMap));
+  bestLaunchSpeed = ReadBest(MapKey(GameConstants::BestLaunchSpeedOnMap));
   SetText(bestJumpDistanceText, Whole(bestJumpDistance));
   SetText(bestLaunchSpeedText, Whole(bestLaunchSpeed));
   bonus = 0.f;

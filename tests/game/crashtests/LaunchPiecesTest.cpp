@@ -130,6 +130,15 @@ TEST_F(ObstacleTest, PointsGoOnceToTheRampJumpAndOnlyForCars) {
   EXPECT_FLOAT_EQ(ramp->bonus, 25.f);
 }
 
+TEST_F(ObstacleTest, WithoutARampJumpTheTemplateCarTakesThePoints) {
+  engine::Destroy(ramp->gameObject());
+  Frames(1);
+  GameObject* car = GameObject::Create("Car");
+  car->SetTag("Player");
+  obstacle->OnCollisionEnter(ContactFrom(car));
+  EXPECT_FALSE(obstacle->isCrashed) << "left for the car's own contact step, which counts them";
+}
+
 TEST_F(ObstacleTest, WithoutAnObstacleLayerItWorksOnDefaultAndSaysSo) {
   EXPECT_TRUE(log.Contains("create a new layer named ''Obstacle''"));
   EXPECT_EQ(obstacle->gameObject()->layer(), 0);

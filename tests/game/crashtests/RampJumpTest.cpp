@@ -2,6 +2,8 @@
 // as the physics would leave them, and the finish runs from there.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/KeyValueStore.h"
 #include "engine/core/Scene.h"
@@ -154,6 +156,19 @@ TEST_F(RampJumpResultTest, BestsAreReplacedOnlyByStrictlyGreaterResults) {
   FinishWorkedExample();
   EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat("_best_launchspeed_on_map_RampJump"), 80.f);
   EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat("_best_jump_on_map_RampJump"), 70.f);
+}
+
+TEST_F(RampJumpResultTest, ADamagedStoredBestCountsAsNone) {
+  engine::PlayerPrefs::SetFloat("_best_launchspeed_on_map_RampJump", std::numeric_limits<float>::quiet_NaN());
+  engine::PlayerPrefs::SetFloat("_best_jump_on_map_RampJump", -5.f);
+  engine::SceneManager::LoadScene("RampJump");
+  Frames(2);
+  ramp = RampJumpGameController::Instance.get();
+  EXPECT_TRUE(log.Contains("[RampJumpGameController] the stored best"));
+  EXPECT_EQ(Text("BestLaunch"), "0");
+  FinishWorkedExample();
+  EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat("_best_launchspeed_on_map_RampJump"), 80.f);
+  EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat("_best_jump_on_map_RampJump"), 50.4f);
 }
 
 TEST_F(RampJumpResultTest, PointsAfterTheResultChangeNothingPaid) {
