@@ -19,6 +19,7 @@
 #include "engine/vehicle/CarCamera.h"
 #include "game/appflow/sceneloader/SceneLoader.h"
 #include "game/crashtests/LaneKeeper.h"
+#include "game/crashtests/level/LevelButtons.h"
 #include "game/crashtests/levelselectpanel/levelSelect.h"
 #include "game/crashtests/ui/CameraSlides.h"
 #include "scenes/appflow/AppFlowScenes.h"
@@ -37,6 +38,8 @@
 #include "game/vehicle/gamemode/MobileButtons.h"
 #include "game/vehicle/dummy/Character.h"
 #include "scenes/cars/DamageCar.h"
+#include "scenes/crashtests/CrashTestScenes.h"
+#include "scenes/crashtests/Dummies.h"
 #include "scenes/style/CanvasStyle.h"
 
 using engine::GameObject;
@@ -45,10 +48,15 @@ using engine::Vector3;
 
 namespace scenes::crashtests {
 
+using ::crashtests::Leave;
+
 namespace {
 constexpr float kEndCameraBack = 30.f;  // how far behind the start line the end camera waits
 constexpr float kEndCameraHeight = 6.f;
 constexpr float kSlideSpeed = 40.f;
+const Vector3 kIntroCameraOffset{5.f, 3.f, -10.f};
+const Vector3 kSeatedDummySize{0.45f, 0.9f, 0.4f};
+const Vector3 kThrownDummySize{0.5f, 1.7f, 0.35f};
 constexpr int kSelectorPositions = 9;  // eight tests and one "under construction" place
 const Vector2 kButtonSize{220, 76};
 const Vector2 kBigButtonSize{320, 100};
@@ -125,6 +133,13 @@ CarPhysicsController* Car(const std::string& name, Vector3 at, float yaw, bool p
     return ctrl;
   });
   cars::AddDummy(*root);
+  if (player) {
+    // The dummy the player chose sits in the car and flies out of it.
+    if (auto* seat = root->GetComponent<CarManeken>()) {
+      ChosenDummy(seat->Maneken.get(), kSeatedDummySize);
+      if (seat->EjectManeken && seat->EjectManeken->hips) ChosenDummy(seat->EjectManeken->hips->gameObject(), kThrownDummySize);
+    }
+  }
   if (player && ctrl) {
     root->AddComponent<LaneKeeper>()->laneX = at.x;
     ctrl->permanentGas = true;
@@ -140,6 +155,8 @@ Cameras MakeCameras(CarPhysicsController* car) {
   carCam->AddComponent<engine::Camera>();
   c.carCamera = carCam->AddComponent<engine::CarCamera>();
   c.carCamera->SetTarget(car);
+  // The start screen's cinematic view: behind and beside the car, with the track and its target ahead.
+  c.carCamera->fixedPosition = (car ? car->transform()->position() : Vector3::zero) + kIntroCameraOffset;
   GameObject* end = GameObject::Create("EndCamera");
   Vector3 start = car ? car->transform()->position() : Vector3::zero;
   end->transform()->SetPosition({start.x + 8.f, kEndCameraHeight, start.z - kEndCameraBack});
@@ -381,7 +398,7 @@ LevelCanvas MakeLevelCanvas() {
   auto* panel = c.endPanel->AddComponent<GameEndPanel>();
   panel->emptyStar = StarSprites().emptyStar;
   panel->fullStar = StarSprites().fullStar;
-  style::Backdrop(c.endPanel, {0, 80}, {1280, 720});
+  style::Backdrop(c.endPanel, {0, 135}, {1280, 610});
   panel->StarsResultText = AddLabel(c.endPanel, "Rating", {0, 385}, "");
   style::Style(panel->StarsResultText.get(), style::TextRole::Title);
   engine::RectOf(panel->StarsResultText->gameObject())->SetSizeDelta({700, style::LineBoxHeight(style::TextRole::Title)});
@@ -404,7 +421,7 @@ LevelCanvas MakeLevelCanvas() {
                                   {"Menu", 150, "Menu", style::ButtonRole::Normal, &c.menu},
                                   {"NextTest", 450, "ArrowRight", style::ButtonRole::Primary, &c.nextTest}};
   for (const EndButton& b : endButtons) {
-    GameObject* g = AddButton(c.endPanel, b.name, {b.x, -200}, nullptr);
+    GameObject* g = AddButton(c.endPanel, b.name, {b.x, -105}, nullptr);
     engine::RectOf(g)->SetSizeDelta({260, 90});
     style::StyleButton(g, b.role, b.icon);
     *b.out = g->GetComponent<engine::Button>();
@@ -419,6 +436,8 @@ LevelCanvas MakeLevelCanvas() {
   c.levelSelect = Panel(canvas, "LevelSelect", false);
   BuildLevelSelect(c.levelSelect);
   AddButton(c.startScreen, "Levels", {-600, -300}, c.levelSelect, [](GameObject& selector) { selector.SetActive(true); });
+  GameObject* dummy = AddButton(c.startScreen, "Dummy", {600, -300}, [] { Leave(kDummyChoiceScene); });
+  dummy->GetComponent<engine::Button>()->caption = "Dummy";
   OnClick(c.nextTest, c.levelSelect->GetComponent<levelSelect>(), [](levelSelect& selector) { selector.PlayNext(); });
   return c;
 }

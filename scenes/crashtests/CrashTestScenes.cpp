@@ -7,6 +7,7 @@ namespace scenes::crashtests {
 
 void Register() {
   using engine::SceneManager;
+  SceneManager::Register(kDummyChoiceScene, [](engine::Scene&) { BuildManekenChoice(); });
   SceneManager::Register("WallCrashTest", [](engine::Scene&) { BuildWallCrashTest(); });
   SceneManager::Register("ManyWallsCrashTest", [](engine::Scene&) { BuildManyWallsCrashTest(); });
   SceneManager::Register("GlassWallCrashTest", [](engine::Scene&) { BuildGlassWallCrashTest(); });

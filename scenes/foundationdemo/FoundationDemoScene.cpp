@@ -49,8 +49,7 @@ GameObject* AddButton(GameObject* parent, const std::string& name, Vector2 at) {
   engine::RectOf(g)->SetSizeDelta(kButtonSize);
   g->AddComponent<engine::Image>();
   style::StyleButton(g, style::ButtonRole::Normal);
-  g->AddComponent<engine::Button>();
-  engine::RectOf(AddLabel(g, "Label", name)->gameObject())->SetSizeDelta(kButtonSize);
+  g->AddComponent<engine::Button>();  // without a text of its own: the window shows its name as the caption
   return g;
 }
 

@@ -19,6 +19,10 @@ class CrashTestScripts : public engine::test::EngineTest, public ::testing::With
 
 TEST_P(CrashTestScripts, ScriptPassesAndCountsOneFinishedLevel) {
   scenes::RegisterAll();
+  // As the runner has it: expectations on everything logged so far.
+  engine::PlayScript::RegisterCommand("expect-log", 1, [this](const engine::PlayScript::Line& l) -> std::string {
+    return log.Contains(l.rest) ? std::string() : "no log line contains '" + l.rest + "'";
+  });
   std::string scene = GetParam();
   engine::PlayScript script;
   std::string why;
@@ -34,8 +38,8 @@ TEST_P(CrashTestScripts, ScriptPassesAndCountsOneFinishedLevel) {
   EXPECT_EQ(engine::PlayerPrefs::GetInt("SessionLevelsCompleted"), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(EightTests, CrashTestScripts,
-                         ::testing::Values("WallCrashTest", "ManyWallsCrashTest", "GlassWallCrashTest",
+INSTANTIATE_TEST_SUITE_P(Shipped, CrashTestScripts,
+                         ::testing::Values("ManekenChoice", "WallCrashTest", "ManyWallsCrashTest", "GlassWallCrashTest",
                                            "HeadOnCarCrashTest", "RampCrashTest", "SideImpactCrashTest",
                                            "HeadOnCrashTest", "SideImpact2CarsCrashTest"));
 

@@ -222,5 +222,8 @@ void ManekenLoader::Start() {
     Debug::LogWarning("[ManekenLoader] stored dummy " + std::to_string(idx) + " is not on the list");
     idx = 0;
   }
-  if (!Manekens.empty() && Manekens[static_cast<size_t>(idx)]) Manekens[static_cast<size_t>(idx)]->SetActive(true);
+  if (!Manekens.empty() && Manekens[static_cast<size_t>(idx)]) {
+    Manekens[static_cast<size_t>(idx)]->SetActive(true);
+    Debug::Log("[ManekenLoader] " + gameObject()->name() + " shows " + Manekens[static_cast<size_t>(idx)]->name());
+  }
 }
