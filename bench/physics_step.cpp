@@ -2,7 +2,6 @@
 // and the same bodies and wheel rays stepped in bare Bullet. The ratio of the two is our layer's cost.
 #include <benchmark/benchmark.h>
 
-#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <memory>
@@ -11,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Loop.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/RayBox.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/vehicle/CarController.h"
 #include "engine/vehicle/CarWheel.h"
@@ -57,8 +57,42 @@ void BM_OurLayer(benchmark::State& state) {
 }
 BENCHMARK(BM_OurLayer)->Unit(benchmark::kMicrosecond);
 
-// The same cars in bare Bullet: compound chassis bodies, and an action that casts four rays per car and
-// applies spring, drive and side-grip impulses, as our wheels do.
+// The nearest box hit along a segment, boxes alone or in compounds hit exactly, as our layer's ray query
+// does; the car's own body is skipped.
+struct ExactRay : btBroadphaseRayCallback {
+  ExactRay(const btVector3& from, const btVector3& to, const btCollisionObject* self)
+      : from_(from), to_(to), self_(self) {
+    btVector3 d = (to - from).normalized();
+    for (int i = 0; i < 3; ++i) m_rayDirectionInverse[i] = d[i] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : 1 / d[i];
+    m_signs[0] = m_rayDirectionInverse[0] < 0;
+    m_signs[1] = m_rayDirectionInverse[1] < 0;
+    m_signs[2] = m_rayDirectionInverse[2] < 0;
+    m_lambda_max = d.dot(to - from);
+  }
+  bool process(const btBroadphaseProxy* proxy) override {
+    auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    if (o != self_) Test(o->getCollisionShape(), o->getWorldTransform());
+    return true;
+  }
+  void Test(const btCollisionShape* shape, const btTransform& pose) {
+    if (shape->getShapeType() == COMPOUND_SHAPE_PROXYTYPE) {
+      auto* c = static_cast<const btCompoundShape*>(shape);
+      for (int i = 0; i < c->getNumChildShapes(); ++i) Test(c->getChildShape(i), pose * c->getChildTransform(i));
+      return;
+    }
+    if (shape->getShapeType() != BOX_SHAPE_PROXYTYPE) return;
+    btScalar f;
+    btVector3 n;
+    auto* box = static_cast<const btBoxShape*>(shape);
+    if (engine::detail::SegmentBox(from_, to_, pose, box->getHalfExtentsWithMargin(), f, n) && f < fraction) fraction = f;
+  }
+  btVector3 from_, to_;
+  const btCollisionObject* self_;
+  btScalar fraction = 1;
+};
+
+// The same cars in bare Bullet: compound chassis bodies, and an action that casts four rays per car the
+// way our layer does and applies spring, drive and side-grip impulses, as our wheels do.
 struct BareWheels : btActionInterface {
   btCollisionWorld* world = nullptr;
   std::vector<btRigidBody*> cars;
@@ -69,15 +103,15 @@ struct BareWheels : btActionInterface {
       for (int w = 0; w < 4; ++w) {
         btVector3 top = tf * btVector3(w % 2 ? kWheelX : -kWheelX, kWheelY - 0.25f, w < 2 ? kWheelZ : -kWheelZ);
         btVector3 end = top - up * (kTravel + kRadius);
-        btCollisionWorld::ClosestRayResultCallback ray(top, end);
-        ray.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
-        world->rayTest(top, end, ray);
-        if (!ray.hasHit() || ray.m_collisionObject == b) continue;
-        btScalar c = kTravel + kRadius - ray.m_closestHitFraction * (kTravel + kRadius);
-        btVector3 rel = ray.m_hitPointWorld - tf.getOrigin();
+        ExactRay ray(top, end, b);
+        world->getBroadphase()->rayTest(top, end, ray);
+        if (ray.fraction >= 1) continue;
+        btScalar c = kTravel + kRadius - ray.fraction * (kTravel + kRadius);
+        btVector3 at = top.lerp(end, ray.fraction);
+        btVector3 rel = at - tf.getOrigin();
         btVector3 v = b->getVelocityInLocalPoint(rel);
         btScalar f = btMax(btScalar(0), 35000.f * c - 3500.f * v.dot(up));
-        btScalar share = 1.f / (b->computeImpulseDenominator(ray.m_hitPointWorld, side) * 4.f);
+        btScalar share = 1.f / (b->computeImpulseDenominator(at, side) * 4.f);
         btScalar fy = btClamped(-v.dot(side) * share / dt, -f, f);
         b->applyImpulse((up * f + side * fy + fwd * (w >= 2 ? 1800.f : 0.f)) * dt, rel);
       }

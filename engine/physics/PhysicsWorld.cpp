@@ -526,6 +526,21 @@ void PhysicsWorld::Sync() {
   }
 }
 
+void PhysicsWorld::SyncBody(Rigidbody* b) {
+  Flush();
+  if (!b->Live() || b->isKinematic_) return;
+  Transform* t = b->transform();
+  Vector3 pos = t->position();
+  Quaternion rot = t->rotation();
+  if (Same(pos, b->lastPos_) && Same(rot, b->lastRot_)) return;
+  btTransform tf = Pose(pos, rot) * btTransform(btQuaternion::getIdentity(), ToBt(b->com_));
+  b->body_->setWorldTransform(tf);
+  b->body_->setInterpolationWorldTransform(tf);
+  b->body_->activate(true);
+  b->lastPos_ = pos;
+  b->lastRot_ = rot;
+}
+
 void PhysicsWorld::SyncIn(float dt) {
   Sync();
   if (dt != dt_) {
@@ -590,22 +605,89 @@ void PhysicsWorld::Step(float dt) {
 
 // ---- wheels ---------------------------------------------------------------------------------------
 
+namespace {
+
+// Collects the objects whose boxes meet the box around a body's wheel rays.
+struct Candidates : btBroadphaseAabbCallback {
+  explicit Candidates(std::vector<const btCollisionObject*>& out) : out_(out) {}
+  bool process(const btBroadphaseProxy* proxy) override {
+    out_.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    return true;
+  }
+  std::vector<const btCollisionObject*>& out_;
+};
+
+}  // namespace
+
 void PhysicsWorld::UpdateWheels(btScalar dt) {
   if (wheels_.empty()) return;
-  // Ground contacts per body first: the tyre forces share the body among its grounded wheels.
-  for (WheelCollider* w : wheels_) w->CastSuspension();
+  // Wheels grouped by body, in the order of their first wheel: each body's pose is read once, its wheel
+  // rays share one broadphase query, and its grounded wheels are counted once.
+  groupBodies_.clear();
+  groupOf_.assign(wheels_.size(), -1);
+  for (size_t i = 0; i < wheels_.size(); ++i) {
+    Rigidbody* b = wheels_[i]->body_.get();
+    if (!b) continue;
+    auto it = std::find(groupBodies_.begin(), groupBodies_.end(), b);
+    groupOf_[i] = static_cast<int>(it - groupBodies_.begin());
+    if (it == groupBodies_.end()) groupBodies_.push_back(b);
+  }
+  // Members of each group side by side, in wheel order (a counting sort).
+  const size_t groups = groupBodies_.size();
+  groupStart_.assign(groups + 1, 0);
+  for (int g : groupOf_) {
+    if (g >= 0) ++groupStart_[static_cast<size_t>(g) + 1];
+  }
+  for (size_t g = 0; g < groups; ++g) groupStart_[g + 1] += groupStart_[g];
+  members_.resize(static_cast<size_t>(groupStart_[groups]));
+  groupFill_.assign(groupStart_.begin(), groupStart_.end() - 1);
+  for (size_t i = 0; i < wheels_.size(); ++i) {
+    if (groupOf_[i] >= 0) members_[static_cast<size_t>(groupFill_[static_cast<size_t>(groupOf_[i])]++)] = wheels_[i];
+  }
+  groupGrounded_.assign(groups, 0);
+  for (size_t g = 0; g < groups; ++g) {
+    Rigidbody* b = groupBodies_[g];
+    const bool live = b->Live();
+    const Vector3 pos = live ? b->position() : Vector3::zero;
+    const Quaternion rot = live ? b->rotation() : Quaternion::identity;
+    btVector3 lo(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), hi = -lo;
+    int placed = 0;
+    const int first = groupStart_[g], last = groupStart_[g + 1];
+    for (int k = first; k < last; ++k) {
+      WheelCollider* w = members_[static_cast<size_t>(k)];
+      w->wheelsOnBody_ = last - first;
+      if (!live || !w->PlaceRay(pos, rot)) {
+        w->grounded_ = false;
+        w->compression_ = 0;
+        continue;
+      }
+      ++placed;
+      lo.setMin(ToBt(w->rayFrom_));
+      lo.setMin(ToBt(w->rayTo_));
+      hi.setMax(ToBt(w->rayFrom_));
+      hi.setMax(ToBt(w->rayTo_));
+    }
+    if (placed == 0) continue;
+    candidates_.clear();
+    Candidates found(candidates_);
+    world_->getBroadphase()->aabbTest(lo, hi, found);
+    for (int k = first; k < last; ++k) {
+      WheelCollider* w = members_[static_cast<size_t>(k)];
+      if (!w->IsAlive()) continue;
+      w->CastAmong(candidates_);
+      groupGrounded_[g] += w->grounded_ ? 1 : 0;
+    }
+  }
   for (size_t i = 0; i < wheels_.size(); ++i) {
     WheelCollider* w = wheels_[i];
-    Rigidbody* b = w->body_.get();
-    if (!b || !b->Live() || b->isKinematic_) continue;
-    int grounded = 0, all = 0;
-    for (WheelCollider* o : wheels_) {
-      if (o->body_.get() != b) continue;
-      ++all;
-      grounded += o->grounded_ ? 1 : 0;
+    if (groupOf_[i] < 0) {
+      w->grounded_ = false;
+      w->compression_ = 0;
+      continue;
     }
-    w->wheelsOnBody_ = all;
-    w->Simulate(dt, std::max(grounded, 1));
+    Rigidbody* b = groupBodies_[static_cast<size_t>(groupOf_[i])];
+    if (!b->Live() || b->isKinematic_) continue;
+    w->Simulate(dt, std::max(groupGrounded_[static_cast<size_t>(groupOf_[i])], 1));
   }
   for (WheelCollider* w : wheels_) w->ApplyPending();
 }

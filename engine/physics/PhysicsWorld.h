@@ -72,6 +72,13 @@ class PhysicsWorld {
   // shape has to be rebuilt instead.
   bool RefitHull(MeshCollider& c, std::span<const int> moved);
 
+  // The same ray query against the given objects only (found by a broadphase query of the caller).
+  void RayTestAmong(const btVector3& from, const btVector3& to, const std::vector<const btCollisionObject*>& objects,
+                    btCollisionWorld::RayResultCallback& cb);
+  // Pose of a dynamic body set from its object's transform now, without a sync of the whole world (the
+  // step syncs everything else).
+  void SyncBody(Rigidbody* b);
+
   // Pose of a collider's shape (its transform with the centre applied).
   static btTransform ShapePose(const Collider& c);
 
@@ -142,6 +149,11 @@ class PhysicsWorld {
   std::unordered_map<std::uint64_t, int> prevIndex_;
   std::vector<ContactPoint> points_;
   std::vector<Ref<Joint>> brokenJoints_;
+  // Scratch of the wheel update.
+  std::vector<Rigidbody*> groupBodies_;
+  std::vector<int> groupOf_, groupStart_, groupFill_, groupGrounded_;
+  std::vector<WheelCollider*> members_;
+  std::vector<const btCollisionObject*> candidates_;
 };
 
 }  // namespace engine

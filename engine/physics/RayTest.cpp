@@ -1,14 +1,11 @@
 #include <cmath>
 
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RayBox.h"
 
 namespace engine {
 
-namespace {
-
-// Entry of the segment from..to (world) into a box of half extents `h` posed at `pose`: fraction along
-// the segment and the world normal of the face crossed. Misses when the segment starts inside.
-bool SegmentBox(const btVector3& from, const btVector3& to, const btTransform& pose, const btVector3& h,
+bool detail::SegmentBox(const btVector3& from, const btVector3& to, const btTransform& pose, const btVector3& h,
                 btScalar& fraction, btVector3& normal) {
   btTransform inv = pose.inverse();
   btVector3 p = inv * from, d = inv * to - p;
@@ -35,6 +32,9 @@ bool SegmentBox(const btVector3& from, const btVector3& to, const btTransform& p
   normal = pose.getBasis() * n;
   return true;
 }
+
+namespace {
+using detail::SegmentBox;
 
 // Passes a compound child's hits on with the child's index, as Bullet does for whole compounds.
 struct ChildHits : btCollisionWorld::RayResultCallback {
@@ -105,6 +105,17 @@ struct Broadphase : btBroadphaseRayCallback {
 };
 
 }  // namespace
+
+void PhysicsWorld::RayTestAmong(const btVector3& from, const btVector3& to,
+                                const std::vector<const btCollisionObject*>& objects,
+                                btCollisionWorld::RayResultCallback& cb) {
+  for (const btCollisionObject* o : objects) {
+    if (cb.m_closestHitFraction == btScalar(0)) return;
+    if (cb.needsCollision(const_cast<btBroadphaseProxy*>(o->getBroadphaseHandle()))) {
+      TestShape(from, to, o, o->getCollisionShape(), o->getWorldTransform(), -1, cb);
+    }
+  }
+}
 
 void PhysicsWorld::RayTest(const btVector3& from, const btVector3& to, btCollisionWorld::RayResultCallback& cb) {
   Broadphase broad(from, to, cb);

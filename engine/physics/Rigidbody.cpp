@@ -194,7 +194,13 @@ void Rigidbody::SetPosition(const Vector3& p) {
 
 void Rigidbody::SetRotation(const Quaternion& q) {
   transform()->SetRotation(q);
-  PhysicsWorld::Get().Sync();
+  // Only this body: the next step syncs whatever else moved with it (a roll in the air does this every
+  // step, and a sync of the whole world each time costs more than the step).
+  if (isKinematic_) {
+    PhysicsWorld::Get().Sync();
+  } else {
+    PhysicsWorld::Get().SyncBody(this);
+  }
 }
 
 void Rigidbody::MovePosition(const Vector3& p) {

@@ -98,13 +98,13 @@ struct WheelRay : btCollisionWorld::ClosestRayResultCallback {
 
 }  // namespace
 
-void WheelCollider::CastSuspension() {
+bool WheelCollider::PlaceRay(const Vector3& bodyPos, const Quaternion& bodyRot) {
   lastCompression_ = compression_;
   grounded_ = false;
   Rigidbody* b = body_.get();
   if (!b || !b->Live() || !IsAlive()) {
     compression_ = 0;
-    return;
+    return false;
   }
   // Bullet has moved the body but not yet our transforms: place the wheel by the body's new pose.
   Transform* t = transform();
@@ -121,15 +121,19 @@ void WheelCollider::CastSuspension() {
     relUp = toBody * t->up();
     relFwd = toBody * t->forward();
   }
-  Quaternion rot = b->rotation();
-  Vector3 up = rot * relUp;
-  Vector3 top = b->position() + rot * relTop;
-  up_ = up;
-  forward_ = rot * relFwd;
-  float length = suspensionDistance + radius;
-  Vector3 end = top - up * length;
-  WheelRay ray(ToBt(top), ToBt(end), b->body_.get(), gameObject()->layer());
-  PhysicsWorld::Get().RayTest(ToBt(top), ToBt(end), ray);
+  up_ = bodyRot * relUp;
+  forward_ = bodyRot * relFwd;
+  rayFrom_ = bodyPos + bodyRot * relTop;
+  rayTo_ = rayFrom_ - up_ * (suspensionDistance + radius);
+  return true;
+}
+
+void WheelCollider::CastAmong(const std::vector<const btCollisionObject*>& candidates) {
+  Rigidbody* b = body_.get();
+  const float length = suspensionDistance + radius;
+  const btVector3 from = ToBt(rayFrom_), to = ToBt(rayTo_);
+  WheelRay ray(from, to, b->body_.get(), gameObject()->layer());
+  PhysicsWorld::Get().RayTestAmong(from, to, candidates, ray);
   if (!ray.hasHit() || !ray.hit) {
     compression_ = 0;
     return;
@@ -182,14 +186,14 @@ void WheelCollider::Simulate(float dt, int groundedWheels) {
   float load = std::min(force, 2.f * weight);
   // Bump stop: at the end of its travel the suspension stops the body's closing (and the part of the
   // wheel pushed past the end) within the step instead of letting it through onto the body.
-  float shareUp = 1.f / (body->computeImpulseDenominator(ToBt(hit_.point), ToBt(up)) * groundedWheels);
   if (compression_ >= suspensionDistance && (rate > 0.f || bottomedOut_ > 0.f)) {
+    float shareUp = 1.f / (body->computeImpulseDenominator(ToBt(hit_.point), ToBt(up)) * groundedWheels);
     float stop = (std::max(rate, 0.f) + kBumpStopRecovery * bottomedOut_ / dt) * shareUp / dt;
     force = std::max(force, weight) + stop;
   }
 
   // Tyre frame on the ground.
-  Vector3 fwd = Quaternion::AngleAxis(steerAngle, up) * forward_;
+  Vector3 fwd = steerAngle != 0.f ? Quaternion::AngleAxis(steerAngle, up) * forward_ : forward_;
   fwd = Vector3::ProjectOnPlane(fwd, n).normalized();
   Vector3 side = Vector3::Cross(n, fwd).normalized();
   Vector3 v = FromBt(body->getVelocityInLocalPoint(ToBt(hit_.point) - com));
@@ -222,7 +226,8 @@ void WheelCollider::Simulate(float dt, int groundedWheels) {
 
   angularVelocity_ = vf / radius;
   rpm_ = angularVelocity_ * 60.f / (2.f * Mathf::PI);
-  spinDeg_ = std::fmod(spinDeg_ + angularVelocity_ * dt * Mathf::Rad2Deg, 360.f);
+  spinDeg_ += angularVelocity_ * dt * Mathf::Rad2Deg;
+  if (std::fabs(spinDeg_) >= 360.f) spinDeg_ = std::fmod(spinDeg_, 360.f);
   hit_.force = force;
   hit_.forwardDir = fwd;
   hit_.sidewaysDir = side;

@@ -2,9 +2,13 @@
 // WheelCollider: a ray-cast wheel on the body found among the parents. Suspension, drive, brake and
 // tyre friction are applied to that body once per physics step; wheels have no shape, so their ground
 // contact is never reported as a collision.
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/math/Math.h"
+
+class btCollisionObject;
 
 namespace engine {
 
@@ -76,7 +80,10 @@ class WheelCollider : public Component {
  private:
   friend class PhysicsWorld;
   void Simulate(float dt, int groundedWheels);
-  void CastSuspension();
+  // The suspension's ray from the body's pose of this step; false when the wheel has no live body.
+  bool PlaceRay(const Vector3& bodyPos, const Quaternion& bodyRot);
+  // Casts the placed ray against the objects the body's broadphase query found.
+  void CastAmong(const std::vector<const btCollisionObject*>& candidates);
   void ApplyPending();
 
   bool registered_ = false;
@@ -92,6 +99,7 @@ class WheelCollider : public Component {
   float angularVelocity_ = 0.f;  // rad/s
   int wheelsOnBody_ = 4;
   Vector3 up_, forward_;
+  Vector3 rayFrom_, rayTo_;
   bool hasPending_ = false;
   Vector3 pendingImpulse_, pendingAt_, pendingTyre_, pendingTyreAt_, pendingGround_;
 };

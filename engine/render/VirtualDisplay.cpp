@@ -9,7 +9,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <vector>
 
 #include "engine/render/Window.h"
@@ -18,23 +17,11 @@ namespace engine::render {
 namespace {
 
 constexpr int kStartTimeoutMs = 10000;
-constexpr int kThreadsGoneTimeoutMs = 3000;
-
-int ThreadCount() {
-  std::error_code ec;
-  int n = 0;
-  for (auto it = std::filesystem::directory_iterator("/proc/self/task", ec); !ec && it != std::filesystem::directory_iterator();
-       it.increment(ec)) {
-    ++n;
-  }
-  return n;
-}
 
 }  // namespace
 
 bool VirtualDisplay::Start(int width, int height, std::string* why) {
   Stop();
-  threadsBefore_ = ThreadCount();
   int fds[2];
   if (pipe2(fds, O_CLOEXEC) != 0) {
     *why = std::string("pipe: ") + std::strerror(errno);
@@ -99,10 +86,6 @@ void VirtualDisplay::Stop() {
   int status = 0;
   waitpid(pid_, &status, 0);
   pid_ = -1;
-  // The GL driver's and X's threads end on their own after the video goes. Waiting until they are gone
-  // keeps a test process from exiting with one half-way out: the leak checker, which stops every
-  // thread at exit, crashes on such a thread (seen in window tests on a loaded machine).
-  for (int waited = 0; ThreadCount() > threadsBefore_ && waited < kThreadsGoneTimeoutMs; waited += 5) usleep(5000);
   if (!name_.empty()) {
     if (hadPrevious_) setenv("DISPLAY", previous_.c_str(), 1);
     else unsetenv("DISPLAY");

@@ -21,7 +21,6 @@ class VirtualDisplay {
 
  private:
   pid_t pid_ = -1;
-  int threadsBefore_ = 0;  // of this process, before the server and its clients came
   std::string name_;
   std::string previous_;
   bool hadPrevious_ = false;

@@ -31,14 +31,15 @@ constexpr float kFontBaseSize = 32.f;
 // its X server does (a test's private server).
 bool videoUp = false;
 
-// Mesa unloads its driver with the last context; pinning it keeps its addresses known to the leak
-// checker, which then can tell the driver's own process-long allocations from ours.
-void PinGlDriver() {
+// SDL and Mesa unload the X, GL and driver libraries again when the video or the last context goes.
+// Pinning every library loaded by then keeps their addresses and thread-local blocks in place for the
+// leak checker at exit: it can then tell the driver's own process-long allocations from ours, and its
+// stop-the-world pass over the threads' TLS does not trip over an unloaded library (it crashed so,
+// now and then, in window tests on a loaded machine).
+void PinLoadedLibraries() {
   dl_iterate_phdr(
       [](dl_phdr_info* info, size_t, void*) {
-        if (info->dlpi_name && std::strstr(info->dlpi_name, "/dri/")) {
-          dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-        }
+        if (info->dlpi_name && *info->dlpi_name) dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
         return 0;
       },
       nullptr);
@@ -113,7 +114,7 @@ bool Window::Open(const std::string& title, int width, int height, bool vsync, s
     return false;
   }
   SDL_GL_MakeCurrent(m.window, m.gl);
-  PinGlDriver();
+  PinLoadedLibraries();
   SDL_GL_SetSwapInterval(vsync ? 1 : 0);
   SDL_GL_GetDrawableSize(m.window, &m.w, &m.h);
 
