@@ -5,6 +5,7 @@
 #include <map>
 #include <utility>
 
+#include "engine/core/Log.h"
 #include "engine/core/Loop.h"
 #include "engine/core/RuntimeEpoch.h"
 #include "engine/core/Time.h"
@@ -270,11 +271,23 @@ void AdMediationSdk::SetSdkKey(std::string key) {
   S().key = std::move(key);
 }
 
+bool AdMediationSdk::IsWellFormedKey(std::string_view key) {
+  return key.size() == 86 && std::all_of(key.begin(), key.end(), [](char c) {
+           return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+         });
+}
+
 void AdMediationSdk::InitializeSdk() {
   State& s = S();
   Record("InitializeSdk");
   if (s.initializing || s.initialized) return;
   s.initializing = true;
+  if (!IsWellFormedKey(s.key)) {
+    // As the service would: an account key it cannot read never initialises. The key itself stays out.
+    Record("sdk key rejected");
+    Debug::LogError("[AdMediationSdk] the SDK key is not a well-formed key; the SDK does not initialise");
+    return;
+  }
   if (s.initDelay < 0) return;  // the service never answers
   After(s.initDelay, [] {
     State& t = S();

@@ -83,7 +83,9 @@ class AdMediationSdk {
   // SDK.
   static Event<>& OnSdkInitializedEvent();
   static void SetSdkKey(std::string key);
+  // Initialises with the key set before: 86 letters, digits or underscores, or it never initialises.
   static void InitializeSdk();
+  static bool IsWellFormedKey(std::string_view key);
   static bool IsInitialized();
 
   // Interstitial unit.

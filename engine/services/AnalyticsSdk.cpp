@@ -1,8 +1,13 @@
 #include "engine/services/AnalyticsSdk.h"
 
+#include <algorithm>
+#include <future>
 #include <mutex>
 
+#include "engine/core/Loop.h"
+#include "engine/core/RuntimeEpoch.h"
 #include "engine/core/ThreadPool.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 namespace {
@@ -18,6 +23,13 @@ struct State {
   std::vector<std::pair<std::string, std::string>> properties;
   std::vector<NonFatalReport> nonFatals;
   std::vector<std::string> calls;
+  // Checks under way: each ends at its time of the loop's real clock, on a worker.
+  struct Check {
+    double due;
+    std::function<void(DependencyStatus)> done;
+  };
+  std::vector<Check> checks;
+  float checkSeconds = 0.25f;
 };
 
 // Never destroyed: the dependency check runs on a worker that may outlive static destruction.
@@ -42,20 +54,60 @@ const char* DependencyStatusName(DependencyStatus status) {
   return "UnavailableOther";
 }
 
-void AnalyticsSdk::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> done) {
+namespace {
+
+// Runs on the main thread after each frame's updates. A due check completes on a worker while the main
+// thread waits for it, so the result reaches the game at the same frame of every run, however busy the
+// machine is.
+void FinishDueChecks() {
+  std::vector<State::Check> due;
   {
     std::lock_guard g(S().lock);
-    S().calls.emplace_back("CheckAndFixDependenciesAsync");
-  }
-  ThreadPool::Run([done = std::move(done)] {
-    DependencyStatus status;
-    {
-      std::lock_guard g(S().lock);
-      status = S().status;
-      S().checkThread = std::this_thread::get_id();
+    const double now = Time::realtimeSinceStartup();
+    for (auto it = S().checks.begin(); it != S().checks.end();) {
+      if (it->due <= now) {
+        due.push_back(std::move(*it));
+        it = S().checks.erase(it);
+      } else {
+        ++it;
+      }
     }
-    if (done) done(status);
-  });
+  }
+  for (auto& check : due) {
+    std::promise<void> finished;
+    ThreadPool::Run([&check, &finished] {
+      DependencyStatus status;
+      {
+        std::lock_guard g(S().lock);
+        status = S().status;
+        S().checkThread = std::this_thread::get_id();
+      }
+      try {
+        if (check.done) check.done(status);
+      } catch (...) {
+      }
+      finished.set_value();
+    });
+    finished.get_future().wait();
+  }
+}
+
+}  // namespace
+
+void AnalyticsSdk::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> done) {
+  static RuntimeEpoch epoch;
+  std::lock_guard g(S().lock);
+  if (epoch.Renewed()) {
+    S().checks.clear();  // checks of a runtime torn down never report
+    Loop::afterUpdate().Add([] { FinishDueChecks(); });
+  }
+  S().calls.emplace_back("CheckAndFixDependenciesAsync");
+  S().checks.push_back({Time::realtimeSinceStartup() + S().checkSeconds, std::move(done)});
+}
+
+void AnalyticsSdk::SetDependencyCheckSeconds(float seconds) {
+  std::lock_guard g(S().lock);
+  S().checkSeconds = std::max(0.f, seconds);
 }
 
 void AnalyticsSdk::SetLogLevel(AnalyticsLogLevel level) {
@@ -161,6 +213,8 @@ void AnalyticsSdk::ResetForTests() {
   s.properties.clear();
   s.nonFatals.clear();
   s.calls.clear();
+  s.checks.clear();
+  s.checkSeconds = 0.25f;
 }
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 #pragma once
 // Stand-in for the analytics SDK with crash reporting: a dependency check that completes on a worker
 // thread, events by name or with text, 64-bit and double parameters, user properties, session settings
-// and non-fatal error reports. Everything is recorded for tests; callable from any thread.
+// and non-fatal error reports. Everything is recorded for tests; callable from any thread except the
+// dependency check, which the main thread starts.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -44,7 +45,8 @@ enum class AnalyticsLogLevel { Verbose, Debug, Info, Warning, Error };
 
 class AnalyticsSdk {
  public:
-  // The check runs on a worker thread and calls `done` there with its result.
+  // The check takes SetDependencyCheckSeconds of the loop's real time, then completes on a worker thread
+  // and calls `done` there with its result. Call on the main thread.
   static void CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> done);
   static void SetLogLevel(AnalyticsLogLevel level);
   // Takes the default app; from then on crash reporting collects.
@@ -60,6 +62,7 @@ class AnalyticsSdk {
 
   // Control face.
   static void SetDependencyStatus(DependencyStatus status);  // what the next checks report
+  static void SetDependencyCheckSeconds(float seconds);      // 0.25 s unless set
   static std::vector<AnalyticsSdkEvent> Logged();
   static std::vector<std::string> LoggedNames();
   static std::vector<std::pair<std::string, std::string>> UserProperties();

@@ -48,9 +48,9 @@ void BuildMenu(engine::Scene&) {
   GameObject* canvas = MenuCanvas("Canvas");
   MenuPanel(canvas, "Background", {1920, 1080}, true);
   MenuLabel(canvas, "Title", {0, 420}, "Crash Game", 64);
-  MenuLabel(canvas, "Levels", {0, 300}, "Levels", 40);
+  MenuLabel(canvas, "Levels", {0, 290}, "Levels", 40);
   Tervo::SceneLoader* raw = loader;
-  GameObject* list = MenuPanel(canvas, "LevelList", {900, 600}, true);
+  GameObject* list = MenuPanel(canvas, "LevelList", {900, 480}, true);
   float y = 160.f;
   for (size_t i = 0; i < ArenaLevels().size(); ++i, y -= 100.f) {
     int index = static_cast<int>(i);

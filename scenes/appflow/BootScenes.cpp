@@ -15,12 +15,10 @@
 #include "game/appflow/sound/SkarnSoundManager.h"
 #include "game/appflow/startup/LoadingScreen.h"
 #include "game/appflow/startup/PluginInitializer.h"
-#include "game/services/AdsManager.h"
-#include "game/services/AdvertSettings.h"
 #include "game/services/Analytics.h"
-#include "game/services/AppLovinMediationManager.h"
 #include "scenes/appflow/AppFlowScenes.h"
 #include "scenes/appflow/MenuKit.h"
+#include "scenes/services/ServiceObjects.h"
 
 using engine::GameObject;
 
@@ -47,14 +45,14 @@ LoadingScreen* Overlay() {
   GameObject* host = GameObject::Create("LoadingScreen");
   GameObject* root = GameObject::Create("Overlay", host->transform());
   auto* back = Widget<engine::UISprite>(root, "Background", 0, 0, engine::Screen::width(), engine::Screen::height());
-  back->spriteName = "Panel";
+
   back->color = {0.05f, 0.06f, 0.09f, 1.f};
   back->depth = kOverlayDepth - 1;
-  auto* frame = Widget<engine::UISprite>(root, "BarFrame", 0, 80, kBarWidth + 8, kBarHeight + 8);
-  frame->spriteName = "Panel";
+  auto* frame = Widget<engine::UISprite>(root, "BarFrame", 0, -80, kBarWidth + 8, kBarHeight + 8);
+
   frame->color = {0.25f, 0.27f, 0.32f, 1.f};
-  auto* bar = Widget<engine::UISprite>(root, "Bar", 0, 80, kBarWidth, kBarHeight);
-  bar->spriteName = "Bar";
+  auto* bar = Widget<engine::UISprite>(root, "Bar", 0, -80, kBarWidth, kBarHeight);
+
   bar->type = engine::UISprite::Type::Filled;
   bar->color = {0.95f, 0.62f, 0.12f, 1.f};
   bar->depth = kOverlayDepth + 1;
@@ -102,19 +100,27 @@ void SoundManagerObject() {
 }
 
 void BuildArenaBoot(engine::Scene&) {
+  // What the player sees while the services start, drawn below the overlay that covers it during the load.
+  GameObject* splash = GameObject::Create("Splash");
+  auto* back = Widget<engine::UISprite>(splash, "Background", 0, 0, engine::Screen::width(), engine::Screen::height());
+
+  back->color = {0.07f, 0.08f, 0.11f, 1.f};
+  back->depth = 0;
+  auto* title = Widget<engine::UILabel>(splash, "Title", 0, 120, 900, 100);
+  title->fontSize = 72;
+  title->depth = 1;
+  title->SetText("Crash Game");
+  auto* starting = Widget<engine::UILabel>(splash, "Starting", 0, -40, 600, 60);
+  starting->fontSize = 40;
+  starting->depth = 1;
+  starting->SetText("Starting");
   LoadingScreen* overlay = Overlay();
   GameObject::Create("SettingsManager")->AddComponent<SettingsManager>()->dntDestroyOnLoad = true;
   SoundManagerObject();
 
-  GameObject* analytics = Inactive("Analytics");
-  analytics->AddComponent<Analytics>()->isDebug = true;
-  GameObject* ads = Inactive("AdsManager");
-  auto* facade = ads->AddComponent<AdsManager>();
-  facade->dntDestroyOnLoad = true;
-  facade->useRewardBasedVideo = true;
-  facade->SetKeys(AdvertSettings::BannerUnitId(), AdvertSettings::InterstitialUnitId(), AdvertSettings::RewardedUnitId(),
-                  AdvertSettings::SdkKey());
-  ads->AddComponent<AppLovinMediationManager>()->adsManager = facade;
+  GameObject* analytics = services::BuildAnalyticsObject();
+  analytics->GetComponent<Analytics>()->isDebug = true;
+  GameObject* ads = services::BuildAdvertObject();
   GameObject* loading = Inactive("SceneLoading");
   loading->AddComponent<TarvLoadScene>();
 

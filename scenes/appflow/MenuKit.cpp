@@ -16,7 +16,7 @@ namespace scenes::appflow {
 namespace {
 constexpr float kButtonWidth = 420.f, kButtonHeight = 80.f;
 const engine::Color kButtonFill{0.18f, 0.32f, 0.62f, 1.f};
-const engine::Color kPanelFill{0.07f, 0.08f, 0.11f, 0.94f};
+const engine::Color kPanelFill{0.07f, 0.08f, 0.11f, 1.f};
 }  // namespace
 
 GameObject* MenuCanvas(const std::string& name, int sortingOrder) {

@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/KeyValueStore.h"
 #include "engine/core/Loop.h"
-#include "engine/core/ThreadPool.h"
 #include "engine/services/AdMediationSdk.h"
 #include "engine/services/AnalyticsSdk.h"
 #include "game/services/AdsManager.h"
@@ -35,12 +34,7 @@ TEST_F(ServiceObjectsTest, BootObjectsComeUpInOrderOnTheBuildsKeys) {
   AdsManager::OnAdsInitEvent.Add([&] { ++adsReady; });
 
   analytics->SetActive(true);
-  engine::Loop::RunUntil(
-      [&] {
-        engine::ThreadPool::WaitIdle();
-        return analyticsReady > 0;
-      },
-      2);
+  engine::Loop::RunUntil([&] { return analyticsReady > 0; }, 2);
   EXPECT_EQ(analyticsReady, 1);
   ads->SetActive(true);
   engine::Loop::RunUntil([] { return AdsManager::IsRewardedAvailable(); }, 10);

@@ -10,6 +10,7 @@
 namespace test_support {
 
 inline constexpr const char* kRewardedUnit = "test-rewarded";
+inline constexpr const char* kSdkKey = "test_account_key_000000000000000000000000000000000000000000000000000000000000000000000";
 
 // Runs the loop until the facade is initialised and, with rewarded videos on, the first one has loaded.
 inline AdsManager* StartAdverts(bool rewarded = true) {
@@ -19,7 +20,9 @@ inline AdsManager* StartAdverts(bool rewarded = true) {
   ads->bannerID = "test-banner";
   ads->interstitialID = "test-interstitial";
   ads->rewardedID = kRewardedUnit;
-  go->AddComponent<AppLovinMediationManager>()->adsManager = ads;
+  auto* backend = go->AddComponent<AppLovinMediationManager>();
+  backend->adsManager = ads;
+  backend->sdkKeySetting = kSdkKey;
   engine::Loop::RunUntil(
       [rewarded] { return AdsManager::isInit && (!rewarded || engine::AdMediationSdk::IsRewardedAdReady(kRewardedUnit)); },
       10.f);

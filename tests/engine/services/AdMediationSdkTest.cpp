@@ -26,6 +26,7 @@ class AdMediationSdkTest : public test::EngineTest {
       reports.push_back("reward " + w.label + " " + std::to_string(w.amount));
     });
     AdMediationSdk::OnSdkInitializedEvent().Add([this] { reports.emplace_back("initialized"); });
+    AdMediationSdk::SetSdkKey(std::string(86, 'k'));
   }
   void Initialize() {
     AdMediationSdk::InitializeSdk();
@@ -45,10 +46,22 @@ TEST_F(AdMediationSdkTest, ReportsInitialisedAfterItsDelayOrNever) {
   EXPECT_EQ(reports, std::vector<std::string>{"initialized"});
 
   Loop::Reset();
+  AdMediationSdk::SetSdkKey(std::string(86, 'k'));
   AdMediationSdk::SetInitDelay(-1);
   AdMediationSdk::InitializeSdk();
   Loop::RunFor(600);
   EXPECT_FALSE(AdMediationSdk::IsInitialized());
+}
+
+TEST_F(AdMediationSdkTest, OnlyAWellFormedKeyInitialises) {
+  for (const std::string& bad : {std::string(), std::string(85, 'k'), std::string(85, 'k') + "-"}) {
+    Loop::Reset();
+    AdMediationSdk::SetSdkKey(bad);
+    AdMediationSdk::InitializeSdk();
+    Loop::RunFor(1);
+    EXPECT_FALSE(AdMediationSdk::IsInitialized()) << bad;
+  }
+  EXPECT_TRUE(AdMediationSdk::IsWellFormedKey("Az_09" + std::string(81, 'x')));
 }
 
 TEST_F(AdMediationSdkTest, LoadsEndAsScriptedAfterTheirLatency) {

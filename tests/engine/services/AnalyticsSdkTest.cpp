@@ -5,24 +5,29 @@
 #include <atomic>
 #include <thread>
 
-#include "engine/core/ThreadPool.h"
+#include "engine/core/Loop.h"
 
 namespace engine {
 namespace {
 
-TEST(AnalyticsSdk, DependencyCheckCompletesOnAWorkerWithTheScriptedStatus) {
+TEST(AnalyticsSdk, DependencyCheckCompletesOnAWorkerAtItsTimeWithTheScriptedStatus) {
+  Loop::Reset();
   AnalyticsSdk::ResetForTests();
   AnalyticsSdk::SetDependencyStatus(DependencyStatus::UnavailableUpdating);
+  AnalyticsSdk::SetDependencyCheckSeconds(0.5f);
   std::atomic<int> status{-1};
   std::thread::id where;
   AnalyticsSdk::CheckAndFixDependenciesAsync([&](DependencyStatus s) {
     where = std::this_thread::get_id();
     status = static_cast<int>(s);
   });
-  ThreadPool::WaitIdle();
+  Loop::RunFor(0.45f);
+  EXPECT_EQ(status.load(), -1);
+  Loop::RunFor(0.1f);  // the frame it falls due waits for the worker: the same frame on every run
   EXPECT_EQ(status.load(), static_cast<int>(DependencyStatus::UnavailableUpdating));
   EXPECT_NE(where, std::this_thread::get_id());
   EXPECT_EQ(AnalyticsSdk::LastCheckThread(), where);
+  Loop::Reset();
 }
 
 TEST(AnalyticsSdk, RecordsEventsPropertiesAndNonFatalsOnceCrashReportingRuns) {

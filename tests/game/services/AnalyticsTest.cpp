@@ -5,7 +5,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/KeyValueStore.h"
-#include "engine/core/ThreadPool.h"
+#include "engine/core/Loop.h"
 #include "engine/core/Time.h"
 #include "engine/services/AnalyticsSdk.h"
 #include "game/services/Analytics.h"
@@ -34,11 +34,7 @@ class AnalyticsTest : public engine::test::EngineTest {
     return a;
   }
   // Lets the dependency check finish on its worker and the dispatcher carry the result over.
-  static void Settle() {
-    Frames(1);
-    engine::ThreadPool::WaitIdle();
-    Frames(2);
-  }
+  static void Settle() { engine::Loop::RunFor(0.5f); }
   static std::vector<std::string> Names() { return AnalyticsSdk::LoggedNames(); }
 };
 
@@ -156,9 +152,9 @@ TEST_F(AnalyticsTest, CrashHookRecordsItsTestExceptionAsANonFatalAndTheGameGoesO
 
   // Real time counts, not game time.
   engine::Time::SetTimeScale(0);
-  engine::Loop::RunFor(59.9f);
+  engine::Loop::RunFor(59.5f);  // the first came within the last half second
   EXPECT_EQ(AnalyticsSdk::NonFatals().size(), 1u);
-  engine::Loop::RunFor(0.2f);
+  engine::Loop::RunFor(0.6f);
   EXPECT_EQ(AnalyticsSdk::NonFatals().size(), 2u);
   EXPECT_GT(counter->frames, 3600);
 }

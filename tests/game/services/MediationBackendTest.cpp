@@ -18,7 +18,7 @@ using engine::AdMediationSdk;
 
 namespace {
 
-constexpr const char* kKey = "key_of_the_test_account";
+constexpr const char* kKey = "test_account_key_000000000000000000000000000000000000000000000000000000000000000000000";
 
 class MediationBackendTest : public engine::test::EngineTest {
  protected:
@@ -100,6 +100,15 @@ TEST_F(MediationBackendTest, SdkStartsTwoSecondsInAndUnitsFollowOneSecondApart) 
   }
   EXPECT_TRUE(log.Contains("AdsManager initialized!"));
   EXPECT_TRUE(log.Contains("Rewarded ad loaded"));
+}
+
+TEST_F(MediationBackendTest, AMalformedKeyNeverInitialises) {
+  Start();
+  backend->sdkKeySetting = "not-a-key";
+  engine::Loop::RunFor(30);
+  EXPECT_EQ(readyEvents, 0);
+  EXPECT_TRUE(log.Contains("[AdMediationSdk] the SDK key is not a well-formed key"));
+  EXPECT_FALSE(log.Contains("not-a-key"));
 }
 
 TEST_F(MediationBackendTest, AnSdkThatNeverAnswersLeavesTheFacadeWaiting) {

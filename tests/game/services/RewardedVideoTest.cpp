@@ -108,9 +108,11 @@ TEST_F(RewardedVideoTest, AVideoAskedForWhileNoneIsLoadedChangesNothing) {
 }
 
 TEST_F(RewardedVideoTest, TheCallbackOfAScreenGoneBeforeTheRewardIsSkipped) {
-  AskStyleA();
+  int paid = 0;
+  AdsManager::ShowRewarded(RewardCallback(screen, [&paid] { ++paid; }));
   engine::Destroy(screen->gameObject());
   test_support::PlayOutVideo();
+  EXPECT_EQ(paid, 0);
   EXPECT_EQ(completions, 2);  // the video still completes
   EXPECT_FALSE(AdsManager::CanShowInterstitial());
 }
