@@ -62,12 +62,7 @@ BENCHMARK(BM_OurLayer)->Unit(benchmark::kMicrosecond);
 struct ExactRay : btBroadphaseRayCallback {
   ExactRay(const btVector3& from, const btVector3& to, const btCollisionObject* self)
       : from_(from), to_(to), self_(self) {
-    btVector3 d = (to - from).normalized();
-    for (int i = 0; i < 3; ++i) m_rayDirectionInverse[i] = d[i] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : 1 / d[i];
-    m_signs[0] = m_rayDirectionInverse[0] < 0;
-    m_signs[1] = m_rayDirectionInverse[1] < 0;
-    m_signs[2] = m_rayDirectionInverse[2] < 0;
-    m_lambda_max = d.dot(to - from);
+    engine::detail::AimBroadphaseRay(*this, from, to);
   }
   bool process(const btBroadphaseProxy* proxy) override {
     auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);

@@ -501,19 +501,7 @@ void PhysicsWorld::BuildJoint(Joint* j) {
 
 void PhysicsWorld::Sync() {
   Flush();
-  for (Rigidbody* b : bodies_) {
-    if (!b->Live() || b->isKinematic_) continue;
-    Transform* t = b->transform();
-    Vector3 pos = t->position();
-    Quaternion rot = t->rotation();
-    if (Same(pos, b->lastPos_) && Same(rot, b->lastRot_)) continue;
-    btTransform tf = Pose(pos, rot) * btTransform(btQuaternion::getIdentity(), ToBt(b->com_));
-    b->body_->setWorldTransform(tf);
-    b->body_->setInterpolationWorldTransform(tf);
-    b->body_->activate(true);
-    b->lastPos_ = pos;
-    b->lastRot_ = rot;
-  }
+  for (Rigidbody* b : bodies_) SyncPose(b);
   for (Collider* c : colliders_) {
     if (!c->object_) continue;
     Transform* t = c->transform();
@@ -528,6 +516,10 @@ void PhysicsWorld::Sync() {
 
 void PhysicsWorld::SyncBody(Rigidbody* b) {
   Flush();
+  SyncPose(b);
+}
+
+void PhysicsWorld::SyncPose(Rigidbody* b) {
   if (!b->Live() || b->isKinematic_) return;
   Transform* t = b->transform();
   Vector3 pos = t->position();

@@ -91,6 +91,8 @@ class PhysicsWorld {
   void RemoveConstraint(Joint* j);
   void BuildJoint(Joint* j);
   void SyncIn(float dt);
+  // A dynamic body's pose from its object's transform, when that moved since the last sync.
+  void SyncPose(Rigidbody* b);
   void SyncOut();
   void Collect();
   void Report();

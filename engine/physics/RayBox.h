@@ -10,4 +10,7 @@ namespace engine::detail {
 bool SegmentBox(const btVector3& from, const btVector3& to, const btTransform& pose, const btVector3& h,
                 btScalar& fraction, btVector3& normal);
 
+// Sets up a broadphase ray callback for the segment from..to (direction inverse, signs, length).
+void AimBroadphaseRay(btBroadphaseRayCallback& cb, const btVector3& from, const btVector3& to);
+
 }  // namespace engine::detail

@@ -33,6 +33,15 @@ bool detail::SegmentBox(const btVector3& from, const btVector3& to, const btTran
   return true;
 }
 
+void detail::AimBroadphaseRay(btBroadphaseRayCallback& cb, const btVector3& from, const btVector3& to) {
+  btVector3 d = (to - from).normalized();
+  for (int i = 0; i < 3; ++i) cb.m_rayDirectionInverse[i] = d[i] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : 1 / d[i];
+  cb.m_signs[0] = cb.m_rayDirectionInverse[0] < 0;
+  cb.m_signs[1] = cb.m_rayDirectionInverse[1] < 0;
+  cb.m_signs[2] = cb.m_rayDirectionInverse[2] < 0;
+  cb.m_lambda_max = d.dot(to - from);
+}
+
 namespace {
 using detail::SegmentBox;
 
@@ -85,12 +94,7 @@ void TestShape(const btVector3& from, const btVector3& to, const btCollisionObje
 struct Broadphase : btBroadphaseRayCallback {
   Broadphase(const btVector3& from, const btVector3& to, btCollisionWorld::RayResultCallback& cb)
       : from_(from), to_(to), cb_(cb) {
-    btVector3 d = (to - from).normalized();
-    for (int i = 0; i < 3; ++i) m_rayDirectionInverse[i] = d[i] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : 1 / d[i];
-    m_signs[0] = m_rayDirectionInverse[0] < 0;
-    m_signs[1] = m_rayDirectionInverse[1] < 0;
-    m_signs[2] = m_rayDirectionInverse[2] < 0;
-    m_lambda_max = d.dot(to - from);
+    detail::AimBroadphaseRay(*this, from, to);
   }
   bool process(const btBroadphaseProxy* proxy) override {
     if (cb_.m_closestHitFraction == btScalar(0)) return false;

@@ -21,6 +21,7 @@
 #include "game/crashtests/ui/CrashTestRules.h"
 #include "game/crashtests/wallcrashtest/CrashTestGameController.h"
 #include "game/crashtests/level/CrashTestLevel.h"
+#include "game/crashtests/ui/CarContainer.h"
 #include "game/vehicle/camera/CameraFollow.h"
 #include "game/vehicle/dummy/Character.h"
 #include "scenes/AllScenes.h"
@@ -168,5 +169,43 @@ TEST_F(CrashTestPlays, WallTestEndCameraLooksAtTheThrownDummy) {
 
 INSTANTIATE_TEST_SUITE_P(EightTests, CrashTestPlays, ::testing::ValuesIn(kPlays),
                          [](const ::testing::TestParamInfo<Play>& i) { return std::string(i.param.scene); });
+
+}  // namespace
+
+namespace {
+
+// What the end camera shows when the panel opens: the thrown dummy close in front of it, seen level or from
+// above rather than against the sky.
+struct EndView {
+  const char* scene;
+  bool dummy;
+};
+
+class CrashTestEndViews : public engine::test::EngineTest, public ::testing::WithParamInterface<EndView> {};
+
+TEST_P(CrashTestEndViews, FocusFillsTheEndCameraWhenThePanelOpens) {
+  scenes::RegisterAll();
+  const EndView& v = GetParam();
+  ASSERT_TRUE(engine::SceneManager::LoadScene(v.scene));
+  Frames(30);
+  ASSERT_TRUE(engine::UiTest::Click("Canvas/StartScreen/StartButton"));
+  ASSERT_TRUE(engine::Loop::RunUntil([] { return CrashTestLevel::Current() == CrashTestPhase::EndPanel; }, 120.f));
+  engine::Camera* view = engine::Camera::allCameras().back();
+  engine::Transform* focus = nullptr;
+  if (v.dummy) {
+    Character* dummy = GameObject::Find("EjectManeken")->GetComponent<Character>();
+    focus = dummy->hips->transform();
+  } else {
+    focus = CarContainer::Instance->HeldCar()->transform();
+  }
+  engine::Vector3 to = focus->position() - view->transform()->position();
+  EXPECT_LT(to.magnitude(), 12.f) << "the focus is a speck";
+  EXPECT_GT(engine::Vector3::Dot(view->transform()->forward(), to.normalized()), 0.9f) << "the focus is out of view";
+  EXPECT_LT(view->transform()->forward().y, 0.3f) << "the camera looks up at the sky";
+}
+
+INSTANTIATE_TEST_SUITE_P(EndCameras, CrashTestEndViews,
+                         ::testing::Values(EndView{"WallCrashTest", true}),
+                         [](const ::testing::TestParamInfo<EndView>& i) { return std::string(i.param.scene); });
 
 }  // namespace
