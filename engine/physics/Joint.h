@@ -38,7 +38,9 @@ class Joint : public Component {
   void SetBreakForce(float f);
   float breakTorque() const { return breakTorque_; }
   void SetBreakTorque(float t) { breakTorque_ = t; }
-  // Kept for callers; the solver treats both bodies' masses as they are.
+  // Kept for callers but not applied: Bullet's solver has no per-joint mass scaling, so both bodies
+  // answer with their real masses. A car's hinged parts weigh a kilogram against a car of a tonne or
+  // more, so the car barely feels them either way.
   float connectedMassScale = 1.f;
   float massScale = 1.f;
   bool enablePreprocessing = true;
