@@ -3,14 +3,9 @@
 using Orvik::UI::UIManager;
 
 void UIActionHandler::Awake() {
-  money_ = UIManager::OnChangeViewMoney().Add([this](const auto* s) { ChangeViewMoney(s); });
-  custom_ = UIManager::OnChangeViewCustomElements().Add([this](const auto* e) { ChangeCustomElement(e); });
-}
-
-void UIActionHandler::OnDestroy() {
-  // Always unsubscribed: a handler left on the static events would be called after it is gone.
-  UIManager::OnChangeViewMoney().Remove(money_);
-  UIManager::OnChangeViewCustomElements().Remove(custom_);
+  // Bound to this handler: the static events drop them when it is destroyed.
+  UIManager::OnChangeViewMoney().Add(this, [this](const auto* s) { ChangeViewMoney(s); });
+  UIManager::OnChangeViewCustomElements().Add(this, [this](const auto* e) { ChangeCustomElement(e); });
 }
 
 const Orvik::UI::UIManagerTypes::CustomElement* UIActionHandler::GetElementByName(

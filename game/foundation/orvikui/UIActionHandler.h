@@ -8,7 +8,6 @@
 class UIActionHandler : public engine::Component {
  public:
   void Awake() override;
-  void OnDestroy() override;
 
  protected:
   virtual void ChangeViewMoney(const Orvik::UI::UIManagerTypes::ElementState* state) = 0;
@@ -17,5 +16,4 @@ class UIActionHandler : public engine::Component {
       const std::vector<Orvik::UI::UIManagerTypes::CustomElement>* elements, const std::string& name);
 
  private:
-  int money_ = 0, custom_ = 0;
 };

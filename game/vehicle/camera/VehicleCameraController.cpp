@@ -48,7 +48,7 @@ void VehicleCameraController::Start() {
     MultiplayerSpawners::AddCallbackOnPlayerCarSpawn(this, [this] { OnOnlineCarSpawned(); });
     if (OnlineFreeRide()) {
       freeRideOnline_ = true;
-      respawnHandler_ = MultiplayerSpawners::onPlayerCarRespawned().Add([this] { OnOnlineCarSpawned(); });
+      MultiplayerSpawners::onPlayerCarRespawned().Add(this, [this] { OnOnlineCarSpawned(); });
     }
   } else {
     RCCGameController::AddCallbackOnCarSpawn(this, [this](engine::GameObject* car) { OnCarSpawned(car); });
@@ -62,12 +62,6 @@ engine::Routine VehicleCameraController::FollowVelocityLater() {
 
 void VehicleCameraController::OnDisable() {
   if (m_cameraModes[0]) Current().OnExit(m_transform.get(), target.get(), m_targetOffset);
-}
-
-void VehicleCameraController::OnDestroy() {
-  if (!freeRideOnline_) return;
-  MultiplayerSpawners::onPlayerCarRespawned().Remove(respawnHandler_);
-  if (CarHealth* h = _playerCarHealth.get()) h->OnCarDead.Remove(deathHandler_);
 }
 
 // --- Spawn callbacks ------------------------------------------------------------------------------
@@ -91,7 +85,7 @@ void VehicleCameraController::OnOnlineCarSpawned() {
   if (freeRideOnline_) {
     if (CarHealth* old = _playerCarHealth.get()) old->OnCarDead.Remove(deathHandler_);
     _playerCarHealth = dynamic_cast<CarHealth*>(spawner->PlayerCarHealth.get());
-    if (CarHealth* h = _playerCarHealth.get()) deathHandler_ = h->OnCarDead.Add([this] { OnPlayerCarDead(); });
+    if (CarHealth* h = _playerCarHealth.get()) deathHandler_ = h->OnCarDead.Add(this, [this] { OnPlayerCarDead(); });
   }
 }
 

@@ -83,7 +83,6 @@ class VehicleCameraController : public engine::Component, public LookAtCamera {
   void Update() override;
   void LateUpdate() override;
   void OnDisable() override;
-  void OnDestroy() override;
   std::string_view TypeName() const override { return "VehicleCameraController"; }
 
  private:
@@ -92,6 +91,5 @@ class VehicleCameraController : public engine::Component, public LookAtCamera {
   engine::Routine FollowVelocityLater();
   static inline engine::Ref<VehicleCameraController> instance_;
   bool freeRideOnline_ = false;
-  int respawnHandler_ = 0;
   int deathHandler_ = 0;
 };

@@ -42,7 +42,7 @@ void MobileButtons::Awake() {
   MultiplayerSpawners::AddCallbackOnPlayerCarSpawn(this, [this] { OnPlayerCarSpawned(); });
   if (MPC::ModeInMultiplayer == MPC::MultiplayerMode::FreeRide) {
     freeRideOnline_ = true;
-    respawnHandler_ = MultiplayerSpawners::onPlayerCarRespawned().Add([this] { OnPlayerCarSpawned(); });
+    MultiplayerSpawners::onPlayerCarRespawned().Add(this, [this] { OnPlayerCarSpawned(); });
   }
 }
 
@@ -51,12 +51,6 @@ void MobileButtons::Start() {
   if (!MultiplayerExtensions::IsMultiplayer()) {
     RCCGameController::AddCallbackOnCarSpawn(this, [this](engine::GameObject* car) { OnPlayerCarSpawned(car); });
   }
-}
-
-void MobileButtons::OnDestroy() {
-  if (!freeRideOnline_) return;
-  MultiplayerSpawners::onPlayerCarRespawned().Remove(respawnHandler_);
-  if (CarHealth* h = _playerCarHealth.get()) h->OnCarDead.Remove(deathHandler_);
 }
 
 void MobileButtons::OnPlayerCarSpawned(engine::GameObject* car) {
@@ -73,7 +67,7 @@ void MobileButtons::OnPlayerCarSpawned() {
   if (freeRideOnline_) {
     if (CarHealth* old = _playerCarHealth.get()) old->OnCarDead.Remove(deathHandler_);
     _playerCarHealth = dynamic_cast<CarHealth*>(spawner->PlayerCarHealth.get());
-    if (CarHealth* h = _playerCarHealth.get()) deathHandler_ = h->OnCarDead.Add([this] { OnPlayerCarDead(); });
+    if (CarHealth* h = _playerCarHealth.get()) deathHandler_ = h->OnCarDead.Add(this, [this] { OnPlayerCarDead(); });
   }
 }
 

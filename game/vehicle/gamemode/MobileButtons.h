@@ -31,11 +31,9 @@ class MobileButtons : public engine::Component {
   void Awake() override;
   void Start() override;
   void Update() override;
-  void OnDestroy() override;
   std::string_view TypeName() const override { return "MobileButtons"; }
 
  private:
   bool freeRideOnline_ = false;
-  int respawnHandler_ = 0;
   int deathHandler_ = 0;
 };

@@ -28,31 +28,22 @@ void ButtonOpenWindow::OnButtonClicked() {
 }
 
 void WindowStatusView::Awake() {
-  opened_ = Manager::onOpenWindow().Add([this](const std::string& id) {
+  Manager::onOpenWindow().Add(this, [this](const std::string& id) {
     if (windowConfg && id == windowConfg->id) {
       onOpenPanel.Invoke();
     } else {
       onClosePanel.Invoke();
     }
   });
-  closed_ = Manager::onClosedWindow().Add([this](const std::string& id) {
+  Manager::onClosedWindow().Add(this, [this](const std::string& id) {
     if (windowConfg && id == windowConfg->id) onClosePanel.Invoke();
   });
-}
-
-void WindowStatusView::OnDestroy() {
-  Manager::onOpenWindow().Remove(opened_);
-  Manager::onClosedWindow().Remove(closed_);
 }
 
 }  // namespace UserInterfaceManager::Extentions
 
 void OrderWindowHandler::Start() {
   LasWindow = startWindowConfig ? startWindowConfig->name() : std::string();
-  closed_ = UserInterfaceManager::Management::UserInterfaceManager::onClosedWindow().Add(
-      [](const std::string& id) { LasWindow = id; });
-}
-
-void OrderWindowHandler::OnDestroy() {
-  if (closed_) UserInterfaceManager::Management::UserInterfaceManager::onClosedWindow().Remove(closed_);
+  UserInterfaceManager::Management::UserInterfaceManager::onClosedWindow().Add(
+      this, [](const std::string& id) { LasWindow = id; });
 }

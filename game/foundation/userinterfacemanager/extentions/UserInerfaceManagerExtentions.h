@@ -34,10 +34,8 @@ class WindowStatusView : public engine::Component {
   engine::BoundEvent<> onClosePanel;
 
   void Awake() override;
-  void OnDestroy() override;
 
  private:
-  int opened_ = 0, closed_ = 0;
 };
 
 }  // namespace UserInterfaceManager::Extentions
@@ -49,8 +47,6 @@ class OrderWindowHandler : public engine::Component {
   static inline std::string LasWindow;
 
   void Start() override;
-  void OnDestroy() override;
 
  private:
-  int closed_ = 0;
 };
