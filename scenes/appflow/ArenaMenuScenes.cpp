@@ -7,6 +7,8 @@
 #include "engine/ui/Button.h"
 #include "game/appflow/arenaloaders/MainManager.h"
 #include "game/appflow/arenaloaders/MenuLoadButtons.h"
+#include "game/multiplayer/session/OnlineMaps.h"
+#include "scenes/online/OnlineScenes.h"
 #include "game/appflow/arenaloaders/SceneNames.h"
 #include "game/appflow/arenaloaders/TarvLoadScene.h"
 #include "game/appflow/arenaloaders/TervoSceneLoader.h"
@@ -67,6 +69,8 @@ void BuildMenu(engine::Scene&) {
     raw->SelectFree();
     raw->LoadFree();
   });
+  // The online screens have a scene of their own until they move into this menu.
+  MenuButton(canvas, "Online", {700, -420}, "Online", [] { OnlineMaps::LoadMap(scenes::online::kSceneName); });
 }
 
 }  // namespace

@@ -19,6 +19,6 @@ struct OnlineMapList {
 };
 
 namespace OnlineMaps {
-// Writes the target into "SceneName" and loads "0_Loading_Between" when registered, else the map.
+// Writes the target into "SceneName" and loads "0_Loading_Between" when registered, else the scene itself.
 void LoadMap(const std::string& sceneName);
 }  // namespace OnlineMaps
