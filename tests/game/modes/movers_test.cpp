@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Loop.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/modes/movers/MoveRigidbody.h"
+#include "game/modes/movers/PingPongMover.h"
+#include "game/modes/movers/TriggerParent.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/PhysicsTestUtil.h"
+
+namespace {
+
+using namespace engine;
+
+class MoversTest : public engine::test::EngineTest {};
+
+TEST_F(MoversTest, LoopingMoverPausesAtBothEndsAndOnePassMoverMovesOnce) {
+  GameObject* g = GameObject::Create("Lift");
+  auto* m = g->AddComponent<TweenC::TweenPosition>();
+  m->StartPosition = {0, 0, 0};
+  m->FinishPosition = {0, 10, 0};
+  Loop::RunFor(1.1f);
+  EXPECT_NEAR(g->transform()->position().y, 10.f, 1e-3f);
+  Loop::RunFor(0.8f);
+  EXPECT_NEAR(g->transform()->position().y, 10.f, 1e-3f) << "waits at the finish";
+  Loop::RunFor(0.7f);
+  EXPECT_NEAR(g->transform()->position().y, 4.f, 0.5f) << "and comes back";
+  Loop::RunFor(1.2f);
+  EXPECT_NEAR(g->transform()->position().y, 0.f, 1e-3f) << "waits at the start too";
+  Loop::RunFor(0.6f);
+  EXPECT_GT(g->transform()->position().y, 2.f) << "then goes again";
+
+  GameObject* once = GameObject::Create("Door");
+  auto* d = once->AddComponent<MovePosition>();
+  d->Loop = false;
+  d->PosDelta = {2, 0, 0};
+  Loop::RunFor(3.f);
+  EXPECT_NEAR(once->transform()->position().x, -2.f, 1e-3f);
+  EXPECT_FALSE(d->isMoving);
+}
+
+TEST_F(MoversTest, RidingPlatformTakesWhatEntersAndLetsItGoToTheRoot) {
+  engine::test::Ground(200.f);
+  GameObject* platform = GameObject::Create("Platform");
+  platform->transform()->SetPosition({0, 0.5f, 0});
+  platform->AddComponent<Rigidbody>();
+  platform->AddComponent<BoxCollider>()->SetSize({6, 0.4f, 6});
+  auto* mover = platform->AddComponent<MoveRigidbody>();
+  mover->StartPosition = {0, 0.5f, 0};
+  mover->FinishPosition = {20, 0.5f, 0};
+  mover->Duration = 4.f;
+  GameObject* zone = GameObject::Create("Ride", platform->transform());
+  zone->transform()->SetLocalPosition({0, 1.2f, 0});
+  auto* trigger = zone->AddComponent<BoxCollider>();
+  trigger->SetSize({5.8f, 2, 5.8f});
+  trigger->SetIsTrigger(true);
+  zone->AddComponent<TriggerParent>();
+  GameObject* holder = GameObject::Create("Holder");
+  GameObject* crate = engine::test::Box("Crate", {0, 1.5f, 0}, {1, 1, 1}, 50.f);
+  crate->transform()->SetParent(holder->transform(), true);
+  Loop::RunFor(0.5f);
+  EXPECT_EQ(crate->transform()->parent(), zone->transform());
+  Loop::RunFor(1.f);
+  EXPECT_GT(crate->transform()->position().x, 1.f) << "moves off with the platform";
+  // Lift it off: it leaves the zone and lands at the scene root, not back under its old parent.
+  crate->GetComponent<Rigidbody>()->SetIsKinematic(true);
+  crate->transform()->SetPosition({40, 5, 0});
+  Loop::RunFor(0.2f);
+  EXPECT_EQ(crate->transform()->parent(), nullptr);
+}
+
+}  // namespace
