@@ -22,6 +22,7 @@ using engine::GameObject;
 using engine::Vector2;
 using scenes::crashtests::AddButton;
 using scenes::crashtests::AddLabel;
+using scenes::crashtests::Pedal;
 
 namespace scenes::rampjump {
 
@@ -40,15 +41,6 @@ GameObject* Panel(GameObject* parent, const std::string& name, Vector2 size, Vec
 engine::Text* Figure(GameObject* parent, const std::string& name, const std::string& caption, float y) {
   AddLabel(parent, name + "Caption", {-260, y}, caption);
   return AddLabel(parent, name, {260, y}, "");
-}
-
-
-CarTouchControl* Pedal(GameObject* parent, const std::string& name, Vector2 at, const char* axis, float sign) {
-  GameObject* g = AddButton(parent, name, at, nullptr);
-  auto* control = g->AddComponent<CarTouchControl>();
-  control->axis = axis;
-  control->axisSign = sign;
-  return control;
 }
 
 GameObject* DrivingButtons(GameObject* canvas) {
