@@ -9,6 +9,7 @@
 #include "game/modes/movers/MoveRigidbody.h"
 #include "game/modes/movers/PingPongMover.h"
 #include "game/modes/movers/TriggerParent.h"
+#include "game/modes/movers/TweenRotation.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/PhysicsTestUtil.h"
 
@@ -71,6 +72,21 @@ TEST_F(MoversTest, RidingPlatformTakesWhatEntersAndLetsItGoToTheRoot) {
   crate->transform()->SetPosition({40, 5, 0});
   Loop::RunFor(0.2f);
   EXPECT_EQ(crate->transform()->parent(), nullptr);
+}
+
+TEST_F(MoversTest, RotationTweenWaitsItsDelayTurnsTheBodyAndEndsOnceSwitchedOff) {
+  GameObject* g = GameObject::Create("Gate");
+  g->AddComponent<Rigidbody>();
+  auto* tw = g->AddComponent<TweenC::TweenRotation>();
+  tw->FinishRotation = {0, 90, 0};
+  EXPECT_TRUE(g->GetComponent<Rigidbody>()->isKinematic());
+  Loop::RunFor(0.9f);
+  EXPECT_NEAR(g->transform()->eulerAngles().y, 0.f, 1e-2f) << "initial delay";
+  Loop::RunFor(1.2f);
+  EXPECT_NEAR(g->transform()->eulerAngles().y, 90.f, 0.5f);
+  tw->SetEnabled(false);
+  Loop::RunFor(3.f);
+  EXPECT_NEAR(g->transform()->eulerAngles().y, 90.f, 0.5f) << "stopped between passes";
 }
 
 }  // namespace
