@@ -255,6 +255,11 @@ bool RoomServer::HandleCreateOrJoin(Peer& p, const Reader& r) {
     return true;
   }
   ServerRoom& room = *it->second;
+  Admit(p, room);
+  return true;
+}
+
+void RoomServer::Admit(Peer& p, ServerRoom& room) {
   if (!room.options.isOpen) {
     Fail(p, FailedOp::Join, ErrorCode::GameClosed, "the room is closed");
   } else if (room.Full()) {
@@ -262,7 +267,6 @@ bool RoomServer::HandleCreateOrJoin(Peer& p, const Reader& r) {
   } else {
     Enter(p, room, room.nextActor++);
   }
-  return true;
 }
 
 bool RoomServer::HandleJoin(Peer& p, const Reader& r, bool rejoin) {
@@ -288,13 +292,7 @@ bool RoomServer::HandleJoin(Peer& p, const Reader& r, bool rejoin) {
       return true;
     }
   }
-  if (!room.options.isOpen) {
-    Fail(p, FailedOp::Join, ErrorCode::GameClosed, "the room is closed");
-  } else if (room.Full()) {
-    Fail(p, FailedOp::Join, ErrorCode::GameFull, "the room is full");
-  } else {
-    Enter(p, room, room.nextActor++);
-  }
+  Admit(p, room);
   return true;
 }
 

@@ -75,6 +75,8 @@ class RoomServer {
   bool HandleDestroy(Peer& p, const Reader& r);
   bool HandleState(Peer& p, const Reader& r);
   void Fail(Peer& p, FailedOp op, short code, const std::string& message);
+  // A newcomer joins an existing room only while it is open and has a place.
+  void Admit(Peer& p, ServerRoom& room);
   void Enter(Peer& p, ServerRoom& room, int actor);
   void LeaveRoom(Peer& p, bool keepForRejoin);
   void DestroyObject(ServerRoom& room, int viewId, ENetPeer* except);

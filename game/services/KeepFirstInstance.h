@@ -15,3 +15,14 @@ bool KeepFirstInstance(T* self, engine::Ref<T>& instance, bool persistent) {
   instance = self;
   return true;
 }
+
+// The persistent managers of the start-up: while persistent the first copy wins as above; a copy that is not
+// persistent simply becomes the instance (the newest one in a scene wins).
+template <class T>
+bool KeepFirstIfPersistent(T* self, engine::Ref<T>& instance, bool persistent) {
+  if (!persistent) {
+    instance = self;
+    return true;
+  }
+  return KeepFirstInstance(self, instance, true);
+}

@@ -1,19 +1,15 @@
 #include "game/appflow/settings/SettingsManager.h"
 
 #include "engine/core/KeyValueStore.h"
+#include "game/services/KeepFirstInstance.h"
 
 using engine::PlayerPrefs;
 
 void SettingsManager::Awake() {
-  if (dntDestroyOnLoad) {
-    engine::DontDestroyOnLoad(gameObject());
-    if (Instance && Instance.get() != this) {
-      duplicate_ = true;
-      engine::Destroy(gameObject());
-      return;
-    }
+  if (!KeepFirstIfPersistent(this, Instance, dntDestroyOnLoad)) {
+    duplicate_ = true;
+    return;
   }
-  Instance = this;
   PlayerPrefs::SetFloat(VFXPrefKey, enableVFX ? vfxParticlesMultiplier : 0.f);
   PlayerPrefs::SetInt(VFXMaxTrailsPrefKey, vfxMaxTrailsPerCar);
   PlayerPrefs::SetInt(SFXPrefKey, enableSFX ? 1 : 0);

@@ -2,17 +2,13 @@
 
 #include "engine/core/Log.h"
 #include "game/services/InterfaceSounds.h"
+#include "game/services/KeepFirstInstance.h"
 
 void SkarnSoundManager::Awake() {
-  if (dntDestroyOnLoad) {
-    engine::DontDestroyOnLoad(gameObject());
-    if (Instance && Instance.get() != this) {
-      duplicate_ = true;
-      engine::Destroy(gameObject());
-      return;
-    }
+  if (!KeepFirstIfPersistent(this, Instance, dntDestroyOnLoad)) {
+    duplicate_ = true;
+    return;
   }
-  Instance = this;
   // The interface sounds the shops, currencies and popups play by name.
   InterfaceSounds::player = [](InterfaceSound s) {
     SkarnSoundManager* m = Instance.get();

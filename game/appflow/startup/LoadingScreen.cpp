@@ -2,19 +2,15 @@
 
 #include "engine/core/Scene.h"
 #include "engine/media/Screen.h"
+#include "game/services/KeepFirstInstance.h"
 #include "game/services/LoadingOverlayState.h"
 
 void LoadingScreen::Awake() {
-  if (dontDestroy) {
-    if (Instance && Instance.get() != this) {
-      // The boot scene loaded again: the surviving overlay keeps its bar.
-      duplicate_ = true;
-      engine::Destroy(gameObject());
-      return;
-    }
-    engine::DontDestroyOnLoad(gameObject());
+  // A copy from a reloaded boot scene removes itself: the surviving overlay keeps its bar.
+  if (!KeepFirstIfPersistent(this, Instance, dontDestroy)) {
+    duplicate_ = true;
+    return;
   }
-  Instance = this;
 }
 
 void LoadingScreen::Start() { engine::Screen::SetSleepTimeout(-1); }

@@ -7,20 +7,16 @@
 #include "engine/core/Time.h"
 #include "engine/core/math/Random.h"
 #include "game/services/AdsManager.h"
+#include "game/services/KeepFirstInstance.h"
 
 using engine::Debug;
 
 void PluginInitializer::Awake() {
-  if (dntDestroyOnLoad) {
-    if (Instance && Instance.get() != this) {
-      // The boot scene loaded again: the running sequence stays untouched.
-      duplicate_ = true;
-      engine::Destroy(gameObject());
-      return;
-    }
-    engine::DontDestroyOnLoad(gameObject());
+  // A copy from a reloaded boot scene removes itself: the running sequence stays untouched.
+  if (!KeepFirstIfPersistent(this, Instance, dntDestroyOnLoad)) {
+    duplicate_ = true;
+    return;
   }
-  Instance = this;
   if (!useInitializer) {
     for (auto* o : {AnalitycsObject.get(), AdsManagerObject.get(), loadingSceneObject.get()}) {
       if (o) o->SetActive(true);
