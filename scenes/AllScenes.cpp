@@ -14,6 +14,7 @@
 #include "scenes/crashtests/CrashTestScenes.h"
 #include "scenes/demo/DemoScene.h"
 #include "scenes/foundationdemo/FoundationDemoScene.h"
+#include "scenes/freemode/FreeModeScenes.h"
 #include "scenes/ProjectLayers.h"
 #include "scenes/online/OnlineScenes.h"
 #include "scenes/rampjump/RampJumpScenes.h"
@@ -39,6 +40,7 @@ void RegisterAll() {
   foundationdemo::Register();
   crashtests::Register();
   rampjump::Register();
+  freemode::Register();
   vortelk::Register();
   carmodels::RegisterArenaTestScene();
   appflow::Register();

@@ -1,5 +1,5 @@
 #pragma once
-// On-screen arrow towards the next checkpoint. Least form: hiding it.
+// The arrow pointing at a mission's next checkpoint: hidden when created, shown while a mission runs.
 #include "engine/core/Ref.h"
 #include "game/foundation/utils/singletons/ComponentSingleton.h"
 
@@ -7,11 +7,14 @@ class WaypointArrow : public Common::Utils::ComponentSingleton<WaypointArrow> {
  public:
   WaypointArrow() { needUnparentSelf = false; }
   engine::Ref<engine::GameObject> arrow;
+  void ShowArrow() {
+    if (arrow) arrow->SetActive(true);
+  }
   void HideArrow() {
     if (arrow) arrow->SetActive(false);
   }
   std::string_view TypeName() const override { return "WaypointArrow"; }
 
  protected:
-  void Init() override {}
+  void Init() override { HideArrow(); }
 };
