@@ -1,5 +1,5 @@
 #pragma once
-// The time-trial challenge. Least form: only its presence.
+// The time-trial challenge. Least form: its presence marks the spawned car as the player's.
 #include "game/foundation/utils/singletons/ComponentSingleton.h"
 
 class ChallengeManagerIngame : public Common::Utils::ComponentSingleton<ChallengeManagerIngame> {
@@ -7,5 +7,5 @@ class ChallengeManagerIngame : public Common::Utils::ComponentSingleton<Challeng
   std::string_view TypeName() const override { return "ChallengeManagerIngame"; }
 
  protected:
-  void Init() override {}
+  void Init() override;
 };

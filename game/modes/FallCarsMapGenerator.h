@@ -1,5 +1,5 @@
 #pragma once
-// The fall-cars race. Least form: the racing cars' bodies and the player's.
+// The fall-cars race. Least form: the racing cars' bodies and the player's, taken from the spawner.
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -13,5 +13,5 @@ class FallCarsMapGenerator : public Common::Utils::ComponentSingleton<FallCarsMa
   std::string_view TypeName() const override { return "FallCarsMapGenerator"; }
 
  protected:
-  void Init() override {}
+  void Init() override;
 };
