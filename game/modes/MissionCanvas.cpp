@@ -1,6 +1,7 @@
 #include "game/modes/MissionCanvas.h"
 
 #include "engine/core/Text.h"
+#include "game/vehicle/health_damage/RoundHooks.h"
 #include "game/modes/MissionsContainer.h"
 #include "game/modes/missioncanvas/FinishMissionPanel.h"
 #include "game/modes/missioncanvas/StartMissionPanel.h"
@@ -24,6 +25,8 @@ MissionController* Current() {
 void MissionCanvas::Awake() {
   _missionCanvas = this;
   Instance = gameObject();
+  CarHealthEvents::playerWrecked().Add(this, [](CarHealth*) { HideGameOverThings(); });
+  CarHealthEvents::botDeathViewStarted().Add(this, [] { HideGameOverThings(); });
 }
 
 void MissionCanvas::OnDestroy() {

@@ -1,9 +1,18 @@
 #include "game/modes/MissionsContainer.h"
 
 #include "engine/core/GameObject.h"
+#include "game/appflow/WaypointArrow.h"
 #include "game/modes/missions_checkpoints/MissionController.h"
 #include "game/profile/oddscripts/GameData.h"
 #include "game/profile/oddscripts/SessionData.h"
+#include "game/vehicle/health_damage/RoundHooks.h"
+
+void MissionsContainer::Init() {
+  CarHealthEvents::playerWrecked().Add(this, [this](CarHealth*) {
+    if (!IsMissionInProgress()) return;
+    if (WaypointArrow* arrow = WaypointArrow::Instance()) arrow->HideArrow();
+  });
+}
 
 void MissionsContainer::Start() {
   MissionControllers.clear();

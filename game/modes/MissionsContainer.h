@@ -28,5 +28,6 @@ class MissionsContainer : public Common::Utils::ComponentSingleton<MissionsConta
   std::string_view TypeName() const override { return "MissionsContainer"; }
 
  protected:
-  void Init() override {}
+  // A wreck of the player's car during a mission hides the arrow.
+  void Init() override;
 };

@@ -3,28 +3,24 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/crashtests/ui/CarContainer.h"  // TEMP until the container moves down
+#include "game/vehicle/gamemode/PlayerCarHolder.h"  // TEMP until the container moves down
 #include "game/vehicle/CarPhysicsController.h"
 
 namespace freemode {
 
 CarPhysicsController* ContainerCar() {
-  CarContainer* c = CarContainer::Instance.get();
-  return c && c->currCar ? c->currCarControllerV3.get() : nullptr;
+  PlayerCarHolder* c = engine::FindObjectOfType<PlayerCarHolder>();
+  return c && !c->IsSpawningCar() ? c->HeldCar() : nullptr;
 }
 
 void WhenContainerCarReady(engine::Component* owner, std::function<void()> act) {
-  engine::Ref<engine::Component> ref(owner);
-  CarContainer::AddOnSpawnCallback([ref, act = std::move(act)] {
-    if (ref) act();
-  });
+  (void)owner;
+  if (ContainerCar()) act();
 }
 
 bool PutOnContainerSpawnPoint(engine::Transform* car) {
-  CarContainer* c = CarContainer::Instance.get();
-  if (!c || !car) return false;
   (void)car;
-  return true;
+  return false;
 }
 
 bool IsPlayerCollider(const engine::Collider* other) {
