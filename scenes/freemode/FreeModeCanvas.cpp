@@ -6,10 +6,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/appflow/NoInternetPopup.h"
 #include "game/appflow/sceneloader/SceneLoader.h"
 #include "game/crashtests/ui/HeldCarToButtons.h"
-#include "game/garage/TopBar.h"
 #include "game/modes/MissionCanvas.h"
 #include "game/modes/MissionsContainer.h"
 #include "game/modes/mapcoins/CoinsContainer.h"
@@ -21,6 +19,7 @@
 #include "game/vehicle/CarPhysicsController.h"
 #include "game/vehicle/gamemode/MobileButtons.h"
 #include "scenes/crashtests/CrashTestKit.h"
+#include "scenes/crashtests/SharedPanels.h"
 #include "scenes/style/CanvasStyle.h"
 
 using engine::GameObject;
@@ -78,27 +77,6 @@ GameObject* DrivingButtons(GameObject* hud) {
   style::StyleButton(buttons->rightButton->gameObject(), style::ButtonRole::Normal, "ArrowRight");
   panel->AddComponent<HeldCarToButtons>();
   return panel;
-}
-
-void TopBarOn(GameObject* canvas) {
-  GameObject* bar = Panel(canvas, "TopBar", {1920, 80}, {0, 500});
-  style::Backdrop(bar, {0, 0}, {1920, 80});
-  auto* top = bar->AddComponent<TopBar>();
-  AddLabel(bar, "MoneyCaption", {-700, 0}, "money");
-  top->moneyText = AddLabel(bar, "Money", {-450, 0}, "");
-  AddLabel(bar, "LevelCaption", {300, 0}, "level");
-  top->levelText = AddLabel(bar, "Level", {500, 0}, "");
-}
-
-void NoInternetOn(GameObject* canvas) {
-  GameObject* holder = Panel(canvas, "NoInternet", {10, 10});
-  auto* offline = holder->AddComponent<NoInternetPopup>();
-  GameObject* popup = Panel(holder, "Popup", {900, 400});
-  style::Backdrop(popup, {0, 0}, {900, 400});
-  AddLabel(popup, "Message", {0, 60}, "no internet connection");
-  AddButton(popup, "Close", {0, -100}, offline, [](NoInternetPopup& p) { p.Hide(); });
-  offline->popup = popup;
-  popup->SetActive(false);
 }
 
 // What the player drives with; hidden while a panel is open.
@@ -237,14 +215,14 @@ void FreeModeStart(GameObject* canvas, const std::string& map) {
 void BuildCanvas(const std::string& map, CarPhysicsController* car) {
   GameObject* canvas = crashtests::LevelCanvasRoot();
   auto* mc = canvas->AddComponent<MissionCanvas>();
-  TopBarOn(canvas);
+  style::Backdrop(crashtests::TopBarPanel(canvas), {0, 0}, {1920, 80});
   GameObject* hud = Hud(canvas, mc, car);
   mc->Things2Hide = {hud};
   MissionHud(canvas, mc);
   mc->StartMissionPanel = StartPanel(canvas);
   mc->FinishMissionPanel = ResultPanel(canvas);
   FreeModeStart(canvas, map);
-  NoInternetOn(canvas);
+  crashtests::NoInternetPanel(canvas);
 }
 
 }  // namespace scenes::freemode
