@@ -11,12 +11,6 @@
 
 using engine::PlayerPrefs;
 
-namespace {
-void SetOn(const engine::Ref<engine::GameObject>& g, bool on) {
-  if (g) g->SetActive(on);
-}
-}  // namespace
-
 std::string Item::GetName() {
   if (!prefsName.empty()) return prefsName;
   engine::Debug::Log("NoName");
@@ -61,42 +55,54 @@ int LockItem::StoredAdsLeft() {
   return std::clamp(PlayerPrefs::GetInt(item->GetName() + "_AdsLeft", priceAds), 0, std::max(priceAds, 0));
 }
 
-void LockItem::UpdateUI() {
-  for (auto* c : {&coinsContainer, &adsContainer, &rateContainer, &killContainer, &goldContainer}) {
-    if (*c && (*c)->activeSelf()) (*c)->SetActive(false);
+void PriceViews::HideAll() const {
+  for (engine::GameObject* c : {coins, ads, rate, kill, gold, loot}) {
+    if (c && c->activeSelf()) c->SetActive(false);
   }
-  SetOn(lootContainer, false);
+}
+
+bool PriceViews::Show(PriceType type, int price, int adsLeft) const {
+  auto show = [](engine::GameObject* c, engine::Text* t, const std::string& figure) {
+    if (c) c->SetActive(true);
+    if (t) t->SetText(figure);
+  };
+  switch (type) {
+    case PriceType::Coins:
+      show(coins, coinsTxt, std::to_string(price));
+      return true;
+    case PriceType::Ads:
+      show(ads, adsTxt, "x" + std::to_string(adsLeft));
+      return true;
+    case PriceType::Stars:
+      show(kill, killTxt, std::to_string(price));
+      return true;
+    case PriceType::Crystals:
+      show(gold, goldTxt, std::to_string(price));
+      return true;
+    case PriceType::Rate:
+      show(rate, nullptr, {});
+      return true;
+    case PriceType::Lootbox:
+      show(loot, nullptr, {});
+      return true;
+    default:
+      return false;
+  }
+}
+
+PriceViews LockItem::Views() const {
+  return {coinsContainer.get(), adsContainer.get(),  killContainer.get(), goldContainer.get(), rateContainer.get(),
+          lootContainer.get(),  priceCoinsTxt.get(), priceAdsTxt.get(),   priceKillTxt.get(),  priceGoldTxt.get()};
+}
+
+void LockItem::UpdateUI() {
+  const PriceViews views = Views();
+  views.HideAll();
   if (Item* item = myItem.get()) {
     adsLeft = StoredAdsLeft();
     gameObject()->SetActive(!item->isUnlocked);
   }
-  if (refused) return;
-  switch (lockType) {
-    case PriceType::Coins:
-      SetOn(coinsContainer, true);
-      if (priceCoinsTxt) priceCoinsTxt->SetText(std::to_string(priceCoins));
-      break;
-    case PriceType::Ads:
-      SetOn(adsContainer, true);
-      if (priceAdsTxt) priceAdsTxt->SetText("x" + std::to_string(adsLeft));
-      break;
-    case PriceType::Stars:
-      SetOn(killContainer, true);
-      if (priceKillTxt) priceKillTxt->SetText(std::to_string(priceCoins));
-      break;
-    case PriceType::Crystals:
-      SetOn(goldContainer, true);
-      if (priceGoldTxt) priceGoldTxt->SetText(std::to_string(priceCoins));
-      break;
-    case PriceType::Rate:
-      SetOn(rateContainer, true);
-      break;
-    case PriceType::Lootbox:
-      SetOn(lootContainer, true);
-      break;
-    default:
-      break;
-  }
+  if (!refused) views.Show(lockType, priceCoins, adsLeft);
 }
 
 namespace {

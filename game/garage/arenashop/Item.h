@@ -14,6 +14,15 @@
 
 class LockItem;
 
+// The price containers of a lock or of the buy button; each is switched on for its price type.
+struct PriceViews {
+  engine::GameObject *coins = nullptr, *ads = nullptr, *kill = nullptr, *gold = nullptr, *rate = nullptr, *loot = nullptr;
+  engine::Text *coinsTxt = nullptr, *adsTxt = nullptr, *killTxt = nullptr, *goldTxt = nullptr;
+  void HideAll() const;
+  // Shows the container of `type` with its figure; false for a type that has none.
+  bool Show(PriceType type, int price, int adsLeft) const;
+};
+
 class Item : public engine::Component {
  public:
   int index = 0;
@@ -76,4 +85,5 @@ class LockItem : public engine::Component {
 
   // Stored videos still needed, within 0..priceAds.
   int StoredAdsLeft();
+  PriceViews Views() const;
 };
