@@ -7,7 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/math/Random.h"
 #include "engine/vehicle/secondpackage/VehicleSettings.h"
-#include "game/garage/CarTemplateInfos.h"
+#include "game/vehicle/gamemode/CarTemplateInfos.h"
 #include "game/garage/arenashop/LockItemBuy.h"
 #include "game/profile/ArenaLinks.h"
 #include "game/services/AdsLocker.h"

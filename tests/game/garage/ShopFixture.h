@@ -11,7 +11,7 @@
 #include "engine/media/Material.h"
 #include "engine/ui/Image.h"
 #include "engine/services/AnalyticsSdk.h"
-#include "game/garage/CarTemplateInfos.h"
+#include "game/vehicle/gamemode/CarTemplateInfos.h"
 #include "game/garage/arenashop/CarItem.h"
 #include "game/garage/arenashop/LockItemBuy.h"
 #include "game/garage/arenashop/ShopManager.h"
