@@ -65,7 +65,7 @@ Ref<engine::Text> TilePrice(GameObject* lock, const std::string& name, const std
 }
 
 // One car entry: its portrait and name, and the lock with the price containers under it.
-CarItem* CarTile(GameObject* list, int i, const CarInfo& info) {
+CarItem* CarTile(GameObject* list, int i, const CarInfo& info, engine::Color paint) {
   const engine::Vector2 at{(i % kColumns - 1) * kTileStepX, kListTop - (i / kColumns) * kTileStepY};
   GameObject* tile = SizedButton(list, "Car" + std::to_string(i), at, {kTileW, kTileH}, info.descriptionName, nullptr, 26);
   GameObject* text = tile->transform()->Find("Text")->gameObject();
@@ -78,6 +78,7 @@ CarItem* CarTile(GameObject* list, int i, const CarInfo& info) {
   engine::RectOf(portrait)->SetSizeDelta({26, 26});
   item->portrait = portrait->AddComponent<engine::Image>();
   item->portrait->raycastTarget = false;
+  item->portrait->color = engine::Color::Lerp(paint, engine::Color::white(), 0.5f);  // a hint of the car's paint
 
   GameObject* lockGo = engine::CreateUiObject("Lock", tile->transform());
   engine::RectOf(lockGo)->SetAnchoredPosition({0, -14});
@@ -114,6 +115,7 @@ Ref<Spec> StatRow(GameObject* panel, const std::string& name, float y) {
   auto* img = fill->AddComponent<engine::Image>();
   img->sprite = engine::Sprite::Create("Bar");
   img->type = engine::Image::Type::Filled;
+  img->fillMethod = engine::Image::FillMethod::Horizontal;
   img->color = {0.95f, 0.62f, 0.12f, 1.f};
   img->raycastTarget = false;
   spec->fill = img;
@@ -140,7 +142,9 @@ ShopManager* BuildShop(GameObject* canvas, engine::Transform* stand) {
   MenuLabel(list, "Title", {-90, 395}, "Cars", 36);
   shop->available = MenuLabel(list, "Available", {110, 395}, "", 32);
   engine::RectOf(shop->available->gameObject())->SetSizeDelta({220, 52});
-  for (size_t i = 0; i < shop->infos.size(); ++i) shop->cars.emplace_back(CarTile(list, static_cast<int>(i), *shop->infos[i]));
+  for (size_t i = 0; i < shop->infos.size(); ++i) {
+    shop->cars.emplace_back(CarTile(list, static_cast<int>(i), *shop->infos[i], carmodels::Specs()[i].paint));
+  }
   GameObject* selector = engine::CreateUiObject("Selector", list->transform());
   GameObject* mark = engine::CreateUiObject("Mark", selector->transform());
   engine::RectOf(mark)->SetAnchoredPosition({0, -kTileH / 2.f - 3.f});
