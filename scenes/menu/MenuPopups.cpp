@@ -11,6 +11,7 @@
 #include "game/garage/arenashop/NameEditor.h"
 #include "game/garage/arenashop/ShopManager.h"
 #include "game/profile/CurrencyManager.h"
+#include "scenes/appflow/AppFlowKit.h"
 #include "scenes/appflow/MenuKit.h"
 #include "scenes/carmodels/CarModels.h"
 #include "scenes/menu/MenuParts.h"
@@ -147,12 +148,12 @@ GameObject* BuildCurrencyShop(GameObject* canvas) {
   GameObject* popup = MenuPanel(canvas, "CurrencyShop", {1920, 1080}, false);
   Ref<GameObject> pop(popup);
   MenuLabel(popup, "Title", {0, 200}, "Shop", 48);
-  SizedButton(popup, "FreeCoins", {0, 60}, {700, 80}, "Watch a video: 50 coins", [cm] {
+  appflow::AddAdsLabel(SizedButton(popup, "FreeCoins", {0, 60}, {700, 80}, "Watch a video: 50 coins", [cm] {
     if (cm) cm->AdsNoMoney();
-  });
-  SizedButton(popup, "FreeCrystals", {0, -50}, {700, 80}, "Watch a video: 1 gold", [cm] {
+  }));
+  appflow::AddAdsLabel(SizedButton(popup, "FreeCrystals", {0, -50}, {700, 80}, "Watch a video: 1 gold", [cm] {
     if (cm) cm->AdsNoCrystals();
-  });
+  }));
   SizedButton(popup, "Close", {0, -190}, {300, 80}, "Close", [pop] { Show(pop, false); });
   return popup;
 }

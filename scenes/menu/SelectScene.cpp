@@ -8,7 +8,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "game/appflow/popups/StrategyOpenPopup.h"
 #include "game/appflow/arenaloaders/MainManager.h"
 #include "game/appflow/arenaloaders/SceneNames.h"
 #include "game/appflow/arenaloaders/TervoSceneLoader.h"
@@ -53,11 +55,14 @@ void BuildMenu(engine::Scene&) {
   wallet->currencyLabels.push_back(Amount(canvas, "Coins", "Coins", -240));
   wallet->crystalsLabel = Amount(canvas, "Crystals", "Gold", 110);
   GameObject* currencyShop = BuildCurrencyShop(canvas);
-  engine::Ref<GameObject> popup(currencyShop);
-  shop->btnShop = SizedButton(canvas, "Shop", {390, kTopBarY}, {200, 76}, "+ Shop", [popup] {
-    if (popup) popup->SetActive(true);
+  GameObject* shopButton = SizedButton(canvas, "Shop", {390, kTopBarY}, {200, 76}, "+ Shop", nullptr);
+  auto* opener = shopButton->AddComponent<StrategyOpenPopup>();
+  opener->toOpen = currencyShop;
+  engine::Ref<StrategyOpenPopup> open(opener);
+  shopButton->GetComponent<engine::Button>()->onClick.AddListener([open] {
+    if (open) open->OnClick();
   });
-  shop->currencyShop = currencyShop;
+  shop->btnShop = opener;
   BuildProfile(canvas, {-720, kTopBarY});
 
   BuildModes(canvas, loader, {kModesX, kModesY}, kModesStep);

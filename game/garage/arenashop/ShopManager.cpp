@@ -8,6 +8,7 @@
 #include "engine/core/math/Random.h"
 #include "engine/vehicle/secondpackage/VehicleSettings.h"
 #include "game/vehicle/gamemode/CarTemplateInfos.h"
+#include "game/appflow/popups/StrategyOpenPopup.h"
 #include "game/garage/arenashop/LockItemBuy.h"
 #include "game/profile/ArenaLinks.h"
 #include "game/services/AdsLocker.h"
@@ -33,7 +34,8 @@ void ShopManager::Awake() {
   engine::Ref<ShopManager> self(this);
   ArenaLinks::openCurrencyShop = [self] {
     ShopManager* shop = self.get();
-    if (shop && shop->btnShop && shop->btnShop->activeInHierarchy() && shop->currencyShop) shop->currencyShop->SetActive(true);
+    StrategyOpenPopup* button = shop ? shop->btnShop.get() : nullptr;
+    if (button && button->gameObject()->activeInHierarchy()) button->PublicOnClickNoInst();
   };
   if (available) {
     available->SetText(std::to_string(cars.size()) + "/" + std::to_string(cars.size()));

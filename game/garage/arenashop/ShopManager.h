@@ -17,6 +17,7 @@
 #include "game/garage/arenashop/ShopRecords.h"
 
 class DisassembleManager;
+class StrategyOpenPopup;
 class LockItemBuy;
 
 // One stat row of the shop.
@@ -58,8 +59,7 @@ class ShopManager : public engine::Component {
   bool isFreeCars = false;
   engine::Ref<engine::Transform> garageCarRoot;
   engine::Ref<engine::GameObject> garageGui;
-  engine::Ref<engine::GameObject> btnShop;       // the currency shop's button, when on screen
-  engine::Ref<engine::GameObject> currencyShop;  // the popup it opens
+  engine::Ref<StrategyOpenPopup> btnShop;  // opens the currency shop; used when the player is short
   std::vector<engine::Ref<engine::GameObject>> garageShow, garageHide;
   engine::Ref<DisassembleManager> dm;
   engine::Ref<engine::GameObject> carPrefab;

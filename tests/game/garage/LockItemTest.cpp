@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/appflow/popups/StrategyOpenPopup.h"
 #include "game/garage/arenashop/ShopRewards.h"
 #include "game/services/AdsLocker.h"
 #include "tests/game/garage/ShopFixture.h"
@@ -45,6 +46,24 @@ TEST_F(LockItemTest, ShortOfTheCurrencyNothingChanges) {
   EXPECT_EQ(PlayerPrefs::GetInt("ShopCar_1", 0), 0);
   EXPECT_EQ(shopOpened, 2);
   EXPECT_EQ(sounds, (std::vector<InterfaceSound>{InterfaceSound::Not, InterfaceSound::Not}));
+}
+
+TEST_F(LockItemTest, ShortOfCoinsTheShopButtonOnScreenOpensTheCurrencyShop) {
+  SetCoins(10);
+  auto* button = engine::GameObject::Create("ShopButton")->AddComponent<StrategyOpenPopup>();
+  auto* popup = engine::GameObject::Create("CurrencyShop");
+  popup->SetActive(false);
+  button->toOpen = popup;
+  Build({{PriceType::Coins, 0, true}, {PriceType::Coins, 200}});
+  shop->btnShop = button;
+  shop->ClickGarageCar(1);
+  button->gameObject()->SetActive(false);
+  buy->OnClick();
+  EXPECT_FALSE(popup->activeSelf()) << "the shop button is not on screen";
+  button->gameObject()->SetActive(true);
+  buy->OnClick();
+  EXPECT_TRUE(popup->activeSelf());
+  EXPECT_EQ(Coins(), 10);
 }
 
 // The free-ads switch credits each video at once, so the count can be watched step by step.
