@@ -153,7 +153,7 @@ void Lift(Course& c, float z, float low, float high) {
 
 void Jump(Course& c, float z) {
   GameObject* boulder = GameObject::Create("Boulder", c.transform());
-  boulder->transform()->SetLocalPosition({kLaneWidth / 2.f + 3.f, 2.f, z + 10.f});
+  boulder->transform()->SetLocalPosition({0, 6.f, z + 15.f});
   auto* rb = boulder->AddComponent<engine::Rigidbody>();
   rb->SetMass(8.f);
   rb->SetIsKinematic(true);

@@ -49,7 +49,7 @@ void Spinner(Course& c, float z, float degPerSecond = 60.f);
 void Lift(Course& c, float z, float low, float high);
 
 // Course props.
-// A boulder let go and thrown at the car when the car hits the plate at z.
+// A boulder held over the road, let go and thrown ahead when the car hits the plate at z.
 void Jump(Course& c, float z);
 // The older trial timer between two lines, with its own clock label.
 void TrialTimer(Course& c, float z0, float z1);
