@@ -101,6 +101,20 @@ GameObject* Ramp(const std::string& name, float startZ, float length, float heig
   return g;
 }
 
+GameObject* CrashHall(float frontZ, float backZ, float halfWidth, float height) {
+  constexpr float kThickness = 2.f;
+  GameObject* hall = GameObject::Create("CrashHall");
+  const float length = backZ - frontZ, midZ = (frontZ + backZ) / 2, half = halfWidth, width = 2 * halfWidth;
+  auto part = [&](const char* name, Vector3 center, Vector3 size) {
+    Block(name, center, size)->transform()->SetParent(hall->transform(), true);
+  };
+  part("Roof", {0, height + kThickness / 2, midZ}, {width + 2 * kThickness, kThickness, length});
+  part("Back", {0, height / 2, backZ + kThickness / 2}, {width + 2 * kThickness, height, kThickness});
+  part("Left", {-half - kThickness / 2, height / 2, midZ}, {kThickness, height, length});
+  part("Right", {half + kThickness / 2, height / 2, midZ}, {kThickness, height, length});
+  return hall;
+}
+
 GameObject* BreakableWall(const std::string& name, Vector3 center, Vector3 size, engine::Transform* piecesParent,
                           float threshold, bool sensor) {
   GameObject* g = Block(name, center, size, "wall");
