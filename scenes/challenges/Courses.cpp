@@ -53,7 +53,7 @@ const std::vector<std::function<void(Course&)>>& Lists() {
         Rails(c, 0, 300);
         Spinner(c, 90);
         Spinner(c, 170, -60);
-        Spinner(c, 240, 90);
+        Spinner(c, 240, 80);
         KillZone(c, -50, 350);
         Finish(c, 290);
       },
