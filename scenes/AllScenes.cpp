@@ -7,6 +7,7 @@
 #include "game/foundation/utils/GameTexts.h"
 #include "engine/ui/UiScriptCommands.h"
 #include "game/appflow/settings/PlatformBridges.h"
+#include "scenes/appflow/AppFlowKit.h"
 #include "scenes/appflow/AppFlowScenes.h"
 #include "scenes/carmodels/ArenaTestScene.h"
 #include "scenes/challenges/ChallengeScenes.h"
@@ -32,6 +33,7 @@ void RegisterAll() {
     engine::Loop::AddStartupHook(InstallPlatformBridges);
   }
   InstallGameTexts();
+  appflow::InstallChaseCameraDrag();
   engine::RegisterUiScriptCommands();
   RegisterLayers();
   appflow::RegisterBoot();  // build scene 0

@@ -22,6 +22,7 @@
 #include "game/crashtests/level/LevelButtons.h"
 #include "game/crashtests/levelselectpanel/levelSelect.h"
 #include "game/crashtests/ui/CameraSlides.h"
+#include "scenes/appflow/AppFlowKit.h"
 #include "scenes/appflow/AppFlowScenes.h"
 #include "game/crashtests/ui/CarContainer.h"
 #include "game/crashtests/ui/GameEndPanel.h"
@@ -167,6 +168,7 @@ Cameras MakeCameras(CarPhysicsController* car) {
   GameObject* carCam = GameObject::Create("CarCamera");
   carCam->SetTag("MainCamera");
   carCam->AddComponent<engine::Camera>();
+  appflow::AddQualityFarClip(carCam);
   c.carCamera = carCam->AddComponent<engine::CarCamera>();
   c.carCamera->SetTarget(car);
   // The start screen's cinematic view: behind and beside the car, with the track and its target ahead.
@@ -177,6 +179,7 @@ Cameras MakeCameras(CarPhysicsController* car) {
   // Below the car camera: the car camera shows the drive, and the end camera shows once the game switches
   // the car camera off. It stays active so its slide is there for the impact whichever camera goes first.
   end->AddComponent<engine::Camera>()->depth = -1.f;
+  appflow::AddQualityFarClip(end);
   c.camSlide = end->AddComponent<CamSlide>();
   c.camSlide->SlideSpeed = kSlideSpeed;
   c.follow = end->AddComponent<CameraFollow>();
@@ -186,6 +189,7 @@ Cameras MakeCameras(CarPhysicsController* car) {
 
 void LoaderAndContainer(CarPhysicsController* car) {
   GameObject::Create("SceneLoader")->AddComponent<SceneLoader>();
+  appflow::AddCrashTestLevelServices();
   GameObject* holder = GameObject::Create("CarContainer");
   if (car) holder->transform()->SetPosition(car->transform()->position());
   holder->AddComponent<CarContainer>()->currCarControllerV3 = car;
