@@ -10,6 +10,7 @@
 #include "scenes/appflow/AppFlowKit.h"
 #include "scenes/appflow/AppFlowScenes.h"
 #include "scenes/carmodels/ArenaTestScene.h"
+#include "scenes/challenges/ChallengeScenes.h"
 #include "scenes/carmodels/CarModels.h"
 #include "scenes/cars/DamageCar.h"
 #include "scenes/crashtests/CrashTestScenes.h"
@@ -18,6 +19,7 @@
 #include "scenes/menu/MenuScenes.h"
 #include "scenes/ProjectLayers.h"
 #include "scenes/online/OnlineScenes.h"
+#include "scenes/race/RaceScenes.h"
 #include "scenes/rampjump/RampJumpScenes.h"
 #include "scenes/vortelk/VortelkScenes.h"
 
@@ -47,6 +49,8 @@ void RegisterAll() {
   appflow::Register();
   menu::Register();  // "1_Select", right after the loading scene
   online::Register();
+  race::Register();
+  challenges::Register();
 }
 
 const char* FirstScene() { return appflow::kArenaBoot; }
