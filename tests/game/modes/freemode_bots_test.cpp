@@ -54,6 +54,7 @@ class FreeModeBotsTest : public engine::test::EngineTest {
   static int Chasing(const FreemodeBotsContainer* bots) {
     int n = 0;
     for (auto& b : bots->ActiveBots) {
+      if (!b) continue;
       n += b->GetComponent<engine::CarAIController>()->navigatorType == engine::CarAIController::AIType::ChaseTarget;
     }
     return n;
@@ -98,6 +99,17 @@ TEST_F(FreeModeBotsTest, WithoutAPlayerCarEveryBotFollowsTheWaypointsAndTheChase
       EXPECT_EQ(ai->detectorRadius, 2000.f);
     }
   }
+}
+
+TEST_F(FreeModeBotsTest, ABotDestroyedOnTheWayIsLeftOutOfTheNextRound) {
+  HeldPlayerCar();
+  FreemodeBotsContainer* bots = Bots(2, {"Tocus", "Van_1"});
+  Frames(2);
+  engine::Destroy(bots->ActiveBots[0]->gameObject());
+  Frames(120 * 60 + 5);
+  ASSERT_TRUE(bots->ActiveBots[1]);
+  EXPECT_FALSE(bots->ActiveBots[0]) << "the list reads the wreck as gone";
+  EXPECT_EQ(Chasing(bots), 1) << "the one left chases";
 }
 
 TEST_F(FreeModeBotsTest, MoreBotsThanCarsPlacesWhatThereIsAndSaysSo) {

@@ -9,6 +9,7 @@
 #include "game/appflow/WaypointArrow.h"
 #include "game/modes/MissionCanvas.h"
 #include "game/modes/missions_checkpoints/MissionTriggers.h"
+#include "game/modes/missions_checkpoints/MissionsProgress.h"
 #include "game/profile/oddscripts/GameData.h"
 #include "game/profile/oddscripts/SessionData.h"
 #include "tests/game/modes/FreeModeRig.h"
@@ -233,6 +234,12 @@ TEST_F(MissionsTest, FinishingReopensOnlyTheMissionsWithoutStars) {
   EXPECT_TRUE(three->gameObject()->activeSelf());
   EXPECT_EQ(ZoneAt(three, "Point0"), "MissionStartTrigger(Clone)");
   EXPECT_EQ(missions->GetFinishedMissionsCount(), 1);
+  GameObject* label = GameObject::Create("MissionsProgress");
+  GameObject::Create("Text", label->transform())->AddComponent<engine::Text>();
+  auto* progress = label->AddComponent<MissionsProgress>();
+  EXPECT_FALSE(label->activeSelf()) << "hidden until a control shows it";
+  progress->RefreshMissionsProgress();
+  EXPECT_EQ(progress->progressText->text(), "MISSIONS 1/3");
 }
 
 }  // namespace
