@@ -84,6 +84,9 @@ const MenuPlay kPlays[] = {
        EXPECT_EQ(PlayerPrefs::GetInt("ShopCar_Golf", 0), 1);
        EXPECT_EQ(PlayerPrefs::GetInt("CurrentCar", -1), 5);
      }},
+    {"MenuChallenge.play", 0, 0, "Track_3_2",
+     [] { EXPECT_EQ(PlayerPrefs::GetInt("CurrentChallenge", -1), 2); }},
+    {"MenuFallCars.play", 0, 0, "zEditor2", [] { EXPECT_EQ(PlayerPrefs::GetString("SceneName"), "zEditor2"); }},
 };
 
 class MenuPlays : public engine::test::EngineTest, public ::testing::WithParamInterface<MenuPlay> {
