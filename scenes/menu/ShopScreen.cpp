@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/garage/arenashop/CarItem.h"
 #include "game/garage/arenashop/LockItemBuy.h"
+#include "game/garage/arenashop/MenuWidgets.h"
 #include "game/garage/arenashop/ShopManager.h"
 #include "scenes/appflow/MenuKit.h"
 #include "scenes/carmodels/CarModels.h"
@@ -219,6 +220,8 @@ ShopManager* BuildShop(GameObject* canvas, engine::Transform* stand) {
     if (s) s->GaragePlay();
   });
   style::StyleButton(shop->btnSelect.get(), style::ButtonRole::Primary);
+  // On tall phone screens the buttons under the car sit a little higher.
+  for (GameObject* low : {buyGo, shop->btnSelect.get()}) low->AddComponent<IOS_Fix_Up>();
   shop->btnSelectOff = MenuLabel(gui, "Locked", {0, -420}, "Locked", 32)->gameObject();
   return shop;
 }
