@@ -51,6 +51,7 @@ const MenuPlay kPlays[] = {
      [] {
        EXPECT_EQ(PlayerPrefs::GetString("PlayerName"), "Racer");
        EXPECT_EQ(PlayerPrefs::GetInt("CurrentCar", -1), 0) << "browsing locked cars leaves the open one selected";
+       EXPECT_EQ(PlayerPrefs::GetInt("CurrentColor", -1), 1) << "the stand's colour";
      }},
     {"ShopBuyCar.play", 3000, 0, "ArenaCarTest",
      [] {
