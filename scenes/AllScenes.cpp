@@ -10,6 +10,7 @@
 #include "scenes/appflow/AppFlowKit.h"
 #include "scenes/appflow/AppFlowScenes.h"
 #include "scenes/carmodels/ArenaTestScene.h"
+#include "scenes/challenges/ChallengeScenes.h"
 #include "scenes/carmodels/CarModels.h"
 #include "scenes/cars/DamageCar.h"
 #include "scenes/crashtests/CrashTestScenes.h"
@@ -17,6 +18,7 @@
 #include "scenes/foundationdemo/FoundationDemoScene.h"
 #include "scenes/ProjectLayers.h"
 #include "scenes/online/OnlineScenes.h"
+#include "scenes/race/RaceScenes.h"
 #include "scenes/rampjump/RampJumpScenes.h"
 #include "scenes/vortelk/VortelkScenes.h"
 
@@ -45,6 +47,8 @@ void RegisterAll() {
   carmodels::RegisterArenaTestScene();
   appflow::Register();
   online::Register();
+  race::Register();
+  challenges::Register();
 }
 
 const char* FirstScene() { return appflow::kArenaBoot; }
