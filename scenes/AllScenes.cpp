@@ -16,6 +16,7 @@
 #include "scenes/crashtests/CrashTestScenes.h"
 #include "scenes/demo/DemoScene.h"
 #include "scenes/foundationdemo/FoundationDemoScene.h"
+#include "scenes/menu/MenuScenes.h"
 #include "scenes/ProjectLayers.h"
 #include "scenes/online/OnlineScenes.h"
 #include "scenes/race/RaceScenes.h"
@@ -46,6 +47,7 @@ void RegisterAll() {
   vortelk::Register();
   carmodels::RegisterArenaTestScene();
   appflow::Register();
+  menu::Register();  // "1_Select", right after the loading scene
   online::Register();
   race::Register();
   challenges::Register();
