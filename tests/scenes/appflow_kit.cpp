@@ -108,7 +108,8 @@ TEST_F(AppFlowKitTest, TheDragZoneTurnsTheChaseCameraAndTheArrowStartsHidden) {
   auto* chase = rig->AddComponent<VehicleCameraController>();
   GameObject* canvas = kit::MenuCanvas("Hud");
   CameraDragEventTrigger* zone = kit::AddCameraDragZone(canvas);
-  WaypointArrow* arrow = kit::AddWaypointArrow(canvas);
+  GameObject* car = GameObject::Create("PlayerCar");
+  WaypointArrow* arrow = kit::AddWaypointArrow(car->transform(), {0, 2, 0});
   GameSoundMixer* mixer = kit::AddGameSoundMixer({engine::AudioClip::Create("Track", 60.f)});
   Frames(2);
   EXPECT_TRUE(zone->isInited);
@@ -116,6 +117,7 @@ TEST_F(AppFlowKitTest, TheDragZoneTurnsTheChaseCameraAndTheArrowStartsHidden) {
   zone->eventTrigger->OnBeginDrag(e);
   EXPECT_EQ(chase->mode, VehicleCameraController::Mode::Drag);
   EXPECT_FALSE(arrow->arrow->activeSelf());
+  EXPECT_EQ(arrow->transform()->parent(), car->transform());
   EXPECT_TRUE(mixer->audioSource->isPlaying());
 }
 
