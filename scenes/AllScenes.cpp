@@ -14,6 +14,7 @@
 #include "scenes/crashtests/CrashTestScenes.h"
 #include "scenes/demo/DemoScene.h"
 #include "scenes/foundationdemo/FoundationDemoScene.h"
+#include "scenes/garage/GarageKit.h"
 #include "scenes/ProjectLayers.h"
 #include "scenes/online/OnlineScenes.h"
 #include "scenes/rampjump/RampJumpScenes.h"
@@ -38,6 +39,7 @@ void RegisterAll() {
   demo::Register();
   foundationdemo::Register();
   crashtests::Register();
+  garage::Register();  // "Garage", where the crash-test front end starts and returns
   rampjump::Register();
   vortelk::Register();
   carmodels::RegisterArenaTestScene();

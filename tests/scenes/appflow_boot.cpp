@@ -106,7 +106,7 @@ TEST_F(BootPlay, AStoredUnknownSceneNameFallsBackToTheMenu) {
 
 TEST_F(BootPlay, TheCrashTestFrontEndBootsThroughItsLoaderIntoTheGarage) {
   Play("CrashTestBoot.play", scenes::CrashTestFrontEnd());
-  EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "garage 1");
+  EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Garage");
 }
 
 }  // namespace
