@@ -7,16 +7,21 @@
 #include "game/foundation/utils/GameTexts.h"
 #include "engine/ui/UiScriptCommands.h"
 #include "game/appflow/settings/PlatformBridges.h"
+#include "scenes/appflow/AppFlowKit.h"
 #include "scenes/appflow/AppFlowScenes.h"
 #include "scenes/carmodels/ArenaTestScene.h"
+#include "scenes/challenges/ChallengeScenes.h"
 #include "scenes/carmodels/CarModels.h"
 #include "scenes/cars/DamageCar.h"
 #include "scenes/crashtests/CrashTestScenes.h"
 #include "scenes/demo/DemoScene.h"
 #include "scenes/foundationdemo/FoundationDemoScene.h"
+#include "scenes/freemode/FreeModeScenes.h"
 #include "scenes/garage/GarageKit.h"
+#include "scenes/menu/MenuScenes.h"
 #include "scenes/ProjectLayers.h"
 #include "scenes/online/OnlineScenes.h"
+#include "scenes/race/RaceScenes.h"
 #include "scenes/rampjump/RampJumpScenes.h"
 #include "scenes/vortelk/VortelkScenes.h"
 
@@ -31,6 +36,7 @@ void RegisterAll() {
     engine::Loop::AddStartupHook(InstallPlatformBridges);
   }
   InstallGameTexts();
+  appflow::InstallChaseCameraDrag();
   engine::RegisterUiScriptCommands();
   RegisterLayers();
   appflow::RegisterBoot();  // build scene 0
@@ -44,7 +50,11 @@ void RegisterAll() {
   vortelk::Register();
   carmodels::RegisterArenaTestScene();
   appflow::Register();
+  menu::Register();  // "1_Select", right after the loading scene
   online::Register();
+  race::Register();
+  challenges::Register();
+  freemode::Register();
 }
 
 const char* FirstScene() { return appflow::kArenaBoot; }

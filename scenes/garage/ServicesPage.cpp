@@ -3,14 +3,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/media/AudioClip.h"
 #include "engine/media/SoundManager.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/RectTransform.h"
-#include "game/appflow/NoAdsLoaded.h"
 #include "game/appflow/NoInternetPopup.h"
-#include "game/appflow/popups/TextNotification.h"
 #include "game/appflow/sceneloader/SceneLoader.h"
 #include "game/foundation/userinterfacemanager/core/UserInterfaceManager.h"
+#include "scenes/appflow/AppFlowKit.h"
 #include "scenes/garage/GarageKit.h"
 #include "scenes/profile/ProfileObjects.h"
 #include "scenes/services/ServiceObjects.h"
@@ -21,23 +17,6 @@ using engine::GameObject;
 namespace scenes::garage {
 
 namespace {
-
-// A notice over every screen, hidden until its toast blinks it; made once and kept across loads.
-template <class Toast>
-Toast* NoticeCanvas(const std::string& name, const std::string& text, float y) {
-  if (Toast::Instance) return Toast::Instance.get();
-  GameObject* canvas = engine::CreateUiObject(name);
-  canvas->AddComponent<engine::Canvas>()->SetSortingOrder(200);
-  engine::RectOf(canvas)->SetSizeDelta({1920, 1080});
-  GameObject* notice = Panel(canvas, "Notice", {0, y}, {900, 90});
-  engine::Text* label = Label(notice, "Text", {0, 0}, text, 860);
-  auto* toast = canvas->AddComponent<Toast>();
-  toast->notification = notice;
-  toast->canvasGroup = notice->AddComponent<engine::CanvasGroup>();
-  if constexpr (requires { toast->message; }) toast->message = label;
-  notice->SetActive(false);
-  return toast;
-}
 
 void NoInternet(GarageUi& ui) {
   GameObject* popup = Panel(ui.canvas, "NoInternet", {0, 0}, {900, 360}, false);
@@ -56,8 +35,8 @@ void BuildServices(GarageUi& ui) {
   profile::AddProfileObjects();
   services::AddServiceObjects();
   GameObject::Create("WindowManager")->AddComponent<UserInterfaceManager::Management::UserInterfaceManager>();
-  NoticeCanvas<NoAdsLoaded>("NoAdsCanvas", "no video is ready, try again later", -300);
-  NoticeCanvas<TextNotification>("TextNotificationCanvas", "", -200);
+  appflow::AddToasts();
+  appflow::AddCrashTestLevelServices();
   NoInternet(ui);
   for (const char* sound : {"CarBuy", "Click"}) {
     if (!engine::SoundManager::HasClip(sound)) engine::SoundManager::AddClip(engine::AudioClip::Create(sound, 1.f));

@@ -1,0 +1,26 @@
+#include "scenes/menu/ArenaLevels.h"
+
+#include "game/modes/ChallengeManagerIngame.h"
+#include "scenes/race/RaceScenes.h"
+
+namespace scenes::menu {
+
+const std::vector<ArenaLocation>& Locations() {
+  static const std::vector<ArenaLocation> locations{{"ArenaCarTest", false, false, 0}};
+  return locations;
+}
+
+const std::vector<std::string>& DerbyArenas() {
+  static const std::vector<std::string> arenas{"ArenaCarTest"};
+  return arenas;
+}
+
+const char* FallCarsScene() { return race::kSceneName; }
+
+std::vector<std::string> ChallengeScenes() {
+  std::vector<std::string> out;
+  for (int i = 0; i < ChallengeManagerIngame::kChallenges; ++i) out.push_back(ChallengeManagerIngame::SceneName(i));
+  return out;
+}
+
+}  // namespace scenes::menu
