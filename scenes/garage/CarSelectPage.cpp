@@ -2,6 +2,7 @@
 // open car, or the ways to open a locked one.
 #include <string>
 
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Sprite.h"
@@ -34,11 +35,16 @@ struct StripSprites {
 void AddFlare(GameObject* item) {
   GameObject* deco = engine::CreateUiObject("Flare", item->transform());
   engine::RectOf(deco)->SetSizeDelta({kItemWidth, 110});
-  engine::Image* glow = Bar(deco, "Glow", {0, 0}, {kItemWidth + 16, 126}, style::kStar, 1.f);
-  engine::Image* streak = Bar(deco, "Streak", {0, 0}, {30, 110}, {1, 1, 1, 0.6f}, 1.f);
+  // Everything of it stays above the car's name, so the name reads over the plate alone.
+  engine::Image* glow = Bar(deco, "Glow", {0, 49}, {kItemWidth, 12}, style::kStar, 1.f);
+  GameObject* track = engine::CreateUiObject("Track", deco->transform());
+  engine::RectOf(track)->SetAnchoredPosition({0, 30});
+  engine::RectOf(track)->SetSizeDelta({kItemWidth, 44});
+  engine::Image* streak = Bar(track, "Streak", {0, 0}, {30, 44}, {1, 0.9f, 0.5f, 0.6f}, 1.f);
   GameObject* holder = engine::CreateUiObject("Holder", deco->transform());
-  engine::RectOf(holder)->SetSizeDelta({kItemWidth, 110});
-  engine::Image* streak2 = Bar(holder, "Streak2", {0, 0}, {20, 110}, {1, 1, 1, 0.4f}, 1.f);
+  engine::RectOf(holder)->SetAnchoredPosition({0, 30});
+  engine::RectOf(holder)->SetSizeDelta({kItemWidth, 44});
+  engine::Image* streak2 = Bar(holder, "Streak2", {0, 0}, {20, 44}, {1, 0.9f, 0.5f, 0.4f}, 1.f);
   auto* flare = deco->AddComponent<FlareMover>();
   flare->flareTransform = engine::RectOf(streak->gameObject());
   flare->flareTransform2 = engine::RectOf(streak2->gameObject());
@@ -77,8 +83,9 @@ void BuildStrip(GarageUi& ui, GarageCarSelectPanel* panel) {
     r->SetAnchorMax({0, 0.5f});
     GameObject* frame = Panel(item, "Frame", {0, 0}, {kItemWidth + 10, 120}, false);
     frame->GetComponent<engine::Image>()->color = style::kStar;
-    engine::Image* selected = Bar(frame, "Selected", {0, 0}, {kItemWidth, 110}, {0.1f, 0.75f, 0.3f, 1.f}, 1.f);
+    engine::Image* selected = Bar(frame, "Selected", {0, 0}, {kItemWidth, 110}, style::kButtonPrimary, 1.f);
     engine::Image* lock = Icon(item, "Lock", {55, 25}, {44, 44}, "Lock", style::kText);
+    item->AddComponent<engine::CanvasGroup>();
     auto* select = item->AddComponent<CarSelectItem>();
     select->CarName = car;
     select->IsNewCar = i + kNewCars >= cars.size();
@@ -103,7 +110,7 @@ void BuildStrip(GarageUi& ui, GarageCarSelectPanel* panel) {
   strip_->scrollRect = scroll;
   strip_->contentPanel = content->transform();
   strip_->garageCarSelectPanel = panel;
-  strip_->selectedCarCountView = Label(ui.canvas, "CarCount", {820, -355}, "", 200);
+  strip_->selectedCarCountView = Label(Panel(ui.canvas, "CarCount", {820, -355}, {200, 60}), "Text", {0, 0}, "", 180);
   ui.strip = strip;
 }
 

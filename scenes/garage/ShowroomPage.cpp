@@ -28,7 +28,7 @@ struct UnlockRoute {
 };
 constexpr UnlockRoute kRoutes[] = {
     {"Golf", false, true, false, 3},      // test drive first, then three videos
-    {"U4x4", true, false, false, 2},      // no price: two videos
+    {"Eagle", true, false, false, 2},     // no price: two videos
     {"U452", false, false, true, 0},      // opens by visiting the store page
     {"Spider", false, true, false, 5},
 };

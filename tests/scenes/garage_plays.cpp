@@ -29,9 +29,9 @@ int Logged(const std::string& name) {
 }
 
 void CarsOpenedAndRefused() {
-  EXPECT_FLOAT_EQ(GameData::Money(), 2500.f) << "only the car at the player's level was paid for";
-  EXPECT_TRUE(GameData::IsCarOpened("L06"));
-  EXPECT_FALSE(GameData::IsCarOpened("L4x4")) << "level 2 is above the player's";
+  EXPECT_FLOAT_EQ(GameData::Money(), 1000.f) << "only the car at the player's level was paid for";
+  EXPECT_TRUE(GameData::IsCarOpened("L4x4"));
+  EXPECT_FALSE(GameData::IsCarOpened("U4x4")) << "level 3 is above the player's";
   EXPECT_TRUE(GameData::IsCarOpened("Golf"));
   EXPECT_EQ(GameData::PlayerCar(), "Golf") << "the car the videos opened is the player's";
   EXPECT_EQ(GameData::TestDriveCar(), "Golf");
@@ -61,14 +61,15 @@ void RimsBought() {
 struct Play {
   const char* script;
   float money;
+  float experience;
   std::function<void()> check;
 };
 void PrintTo(const Play& p, std::ostream* os) { *os << p.script; }
 
 const Play kPlays[] = {
-    {"Garage", 5000.f, CarsOpenedAndRefused},
-    {"GarageUpgrades", 3000.f, EngineUpgraded},
-    {"GarageWheels", 3000.f, RimsBought},
+    {"Garage", 5000.f, 2001.f, CarsOpenedAndRefused},  // level 2
+    {"GarageUpgrades", 3000.f, 0.f, EngineUpgraded},
+    {"GarageWheels", 3000.f, 0.f, RimsBought},
 };
 
 class GaragePlays : public engine::test::EngineTest, public ::testing::WithParamInterface<Play> {
@@ -96,6 +97,7 @@ TEST_P(GaragePlays, ScriptPassesAndLeavesItsPurchasesInTheProfile) {
   ASSERT_TRUE(engine::SceneManager::LoadScene("Garage"));
   Frames(1);
   GameData::SetMoney(p.money);
+  GameData::SetTotalExp(p.experience);
   TopBar::UpdateTopBar();
   for (int frame = 0; frame < 60 * 40 && !script.finished() && !script.quitRequested(); ++frame) {
     engine::PlayScript::BeginFrame();

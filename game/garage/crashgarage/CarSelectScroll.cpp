@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/KeyValueStore.h"
 #include "engine/media/SoundManager.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/TweenShortcuts.h"
 #include "game/garage/crashgarage/CarSelectionExample.h"
 #include "game/garage/crashgarage/CarStatsPanel.h"
@@ -70,6 +72,21 @@ void CarSelectScroll::Refresh() {
   SetCarNum();
   if (garageCarSelectPanel) garageCarSelectPanel->CheckCarForAvailability();
   if (CarSelectionExample* showroom = CarSelectionExample::Instance.get()) showroom->MoveCarSelectScrollToSelectedCar();
+}
+
+void CarSelectScroll::LateUpdate() {
+  if (!scrollRect) return;
+  const auto view = scrollRect->viewport()->GetWorldCorners();
+  for (auto& item : _carSelectItems) {
+    if (!item) continue;
+    const auto c = engine::RectOf(item->gameObject())->GetWorldCorners();
+    const bool inside = c[0].x >= view[0].x - 0.5f && c[2].x <= view[2].x + 0.5f;
+    auto* group = item->GetComponent<engine::CanvasGroup>();
+    if (!group) group = item->gameObject()->AddComponent<engine::CanvasGroup>();
+    group->SetAlpha(inside ? 1.f : 0.f);
+    group->blocksRaycasts = inside;
+    group->interactable = inside;
+  }
 }
 
 void CarSelectScroll::OnDestroy() {

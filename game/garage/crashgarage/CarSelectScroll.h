@@ -67,6 +67,8 @@ class CarSelectScroll : public engine::Component {
   void OnEnable() override { Refresh(); }
   // Once more on the first frame: the showroom picks its car then.
   void Start() override { Refresh(); }
+  // The canvas draws no clipping: only buttons wholly inside the strip's view show and take taps.
+  void LateUpdate() override;
   void OnDestroy() override;
   std::string_view TypeName() const override { return "CarSelectScroll"; }
 
