@@ -41,12 +41,15 @@ void BuildCareerList(GarageUi& ui) {
                                 "stars " + std::to_string(stars) + "/3", 200);
     label->color = style::kStar;
   }
-  engine::Ref<GameObject> careerRef = career;
-  Button(career, "Close", {-820, 470}, "Close", [careerRef] {
+  // The list takes the whole screen: the garage's own canvas steps aside while it is open.
+  engine::Ref<GameObject> careerRef = career, garageRef = ui.canvas;
+  Button(career, "Close", {-820, 470}, "Close", [careerRef, garageRef] {
     if (careerRef) careerRef->SetActive(false);
+    if (garageRef) garageRef->SetActive(true);
   }, {220, 80});
-  Button(ui.canvas, "Career", {-760, -330}, "Career", [careerRef] {
+  Button(ui.canvas, "Career", {-760, -330}, "Career", [careerRef, garageRef] {
     if (careerRef) careerRef->SetActive(true);
+    if (garageRef) garageRef->SetActive(false);
   }, {300, 80}, true);
   career->SetActive(false);
 }

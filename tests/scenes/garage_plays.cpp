@@ -18,6 +18,7 @@
 #include "game/garage/TopBar.h"
 #include "game/profile/oddscripts/GameData.h"
 #include "game/services/AdsManager.h"
+#include "game/vehicle/carstats/CarStats.h"
 #include "scenes/AllScenes.h"
 #include "tests/support/EngineTest.h"
 
@@ -47,6 +48,17 @@ void EngineUpgraded() {
   EXPECT_EQ(engine::PlayerPrefs::GetInt("car_KNIGHT_upgrade_engine_level_installed"), 5);
   EXPECT_EQ(Logged("ad_upgrade"), 1);
   EXPECT_EQ(Logged("car_up_KNIGHT"), 5);
+  // The crash arena's car is the player's, with the stats bought for it.
+  CarStats* car = nullptr;
+  for (CarStats* s : engine::FindObjectsOfType<CarStats>()) {
+    if (s->CompareTag("Player")) car = s;
+  }
+  ASSERT_NE(car, nullptr);
+  EXPECT_EQ(car->CarName(), "KNIGHT");
+  EXPECT_EQ(car->EngineUpgradeLevel, 5);
+  EXPECT_FLOAT_EQ(car->EngineValue, 170.f - 170.f * 0.04f * 5.f);
+  ASSERT_TRUE(car->carControllerV3);
+  EXPECT_FLOAT_EQ(car->carControllerV3->maxspeed, car->EngineValue * 1.2f);
 }
 
 void RimsBought() {
