@@ -17,6 +17,10 @@
 #include "game/services/AdvertPlacements.h"
 #include "game/services/InterfaceSounds.h"
 #include "game/vehicle/camera/VehicleCameraController.h"
+#include "engine/core/KeyValueStore.h"
+#include "engine/core/Scene.h"
+#include "game/services/InterstitialTimer.h"
+#include "scenes/AllScenes.h"
 #include "scenes/appflow/AppFlowKit.h"
 #include "scenes/appflow/MenuKit.h"
 #include "tests/support/EngineTest.h"
@@ -119,6 +123,25 @@ TEST_F(AppFlowKitTest, TheDragZoneTurnsTheChaseCameraAndTheArrowStartsHidden) {
   EXPECT_FALSE(arrow->arrow->activeSelf());
   EXPECT_EQ(arrow->transform()->parent(), car->transform());
   EXPECT_TRUE(mixer->audioSource->isPlaying());
+}
+
+TEST_F(AppFlowKitTest, CrashTestLevelsCarryTheAdvertHookAndClipByTheGraphicsLevel) {
+  struct Case {
+    int level;
+    float farClip;
+  } cases[] = {{0, 250.f}, {1, 500.f}, {2, 2500.f}};
+  scenes::RegisterAll();
+  engine::RemoteSwitches::SetFloat("InterstitialTimer", 90.f);
+  for (const Case& c : cases) {
+    engine::PlayerPrefs::SetInt("GraphicQuality", c.level);
+    ASSERT_TRUE(engine::SceneManager::LoadScene("WallCrashTest"));
+    Frames(2);
+    ASSERT_TRUE(InterstitialTimer::Instance);
+    EXPECT_FLOAT_EQ(InterstitialTimer::Instance->timerGameplay, 90.f);
+    for (const char* cam : {"CarCamera", "EndCamera"}) {
+      EXPECT_FLOAT_EQ(GameObject::Find(cam)->GetComponent<engine::Camera>()->farClipPlane, c.farClip) << cam << c.level;
+    }
+  }
 }
 
 }  // namespace
