@@ -21,8 +21,15 @@ void CarSelectionExample::Awake() {
 void CarSelectionExample::Start() {
   if (!carCamera) carCamera = engine::FindObjectOfType<engine::CarSelectionCamera>();
   const std::string player = GameData::PlayerCar();
+  bool found = false;
   for (size_t i = 0; i < _spawnedVehicles.size(); ++i) {
-    if (_spawnedVehicles[i] && _spawnedVehicles[i]->gameObject()->name() == player) selectedIndex = static_cast<int>(i);
+    if (_spawnedVehicles[i] && _spawnedVehicles[i]->gameObject()->name() == player) {
+      selectedIndex = static_cast<int>(i);
+      found = true;
+    }
+  }
+  if (!found && !_spawnedVehicles.empty()) {
+    engine::Debug::LogWarning("[CarSelectionExample] the stored car '" + player + "' is not in the showroom");
   }
   if (_spawnedVehicles.empty()) return;
   Show(selectedIndex, true);
