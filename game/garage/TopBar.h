@@ -16,7 +16,7 @@ class TopBar : public engine::Component {
   static void HideTopBar();
   void Refresh();
 
-  void Awake() override { Instance = this; }
+  void Awake() override;
   void OnEnable() override { Refresh(); }
   void OnDestroy() override;
   std::string_view TypeName() const override { return "TopBar"; }

@@ -17,3 +17,16 @@ void MissionCanvas::HideGameOverThings() {
     if (o) o->SetActive(false);
   }
 }
+
+namespace {
+void SwitchThings2Hide(bool on) {
+  MissionCanvas* c = g_canvas.get();
+  if (!c) return;
+  for (auto& o : c->Things2Hide) {
+    if (o) o->SetActive(on);
+  }
+}
+}  // namespace
+
+void MissionCanvas::ShowThings2Hide() { SwitchThings2Hide(true); }
+void MissionCanvas::HideThings2Hide() { SwitchThings2Hide(false); }

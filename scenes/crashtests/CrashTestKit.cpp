@@ -23,7 +23,7 @@
 #include "game/crashtests/levelselectpanel/levelSelect.h"
 #include "game/crashtests/ui/CameraSlides.h"
 #include "scenes/appflow/AppFlowScenes.h"
-#include "game/crashtests/ui/CarContainer.h"
+#include "game/modes/carcontainer/CarContainer.h"
 #include "game/crashtests/ui/GameEndPanel.h"
 #include "game/crashtests/ui/HeldCarToButtons.h"
 #include "game/crashtests/ui/LevelCanvasController.h"

@@ -7,16 +7,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/appflow/NoInternetPopup.h"
 #include "game/crashtests/rampjump/RampJumpGameController.h"
 #include "game/garage/TopBar.h"
-#include "game/crashtests/ui/PauseButton.h"
-#include "game/modes/PausePanel.h"
-#include "game/modes/PreviousScore.h"
+#include "game/modes/trickscore/PreviousScore.h"
 #include "game/vehicle/gamemode/CarTouchControl.h"
 #include "game/vehicle/gamemode/MobileButtons.h"
 #include "scenes/crashtests/CrashTestKit.h"
 #include "scenes/style/CanvasStyle.h"
+#include "scenes/trials/InLevelPanels.h"
 
 using engine::GameObject;
 using engine::Vector2;
@@ -60,55 +58,6 @@ void TopBarOn(GameObject* canvas) {
   top->moneyText = AddLabel(bar, "Money", {-450, 0}, "");
   AddLabel(bar, "LevelCaption", {300, 0}, "level");
   top->levelText = AddLabel(bar, "Level", {500, 0}, "");
-}
-
-void NoInternetOn(GameObject* canvas) {
-  GameObject* holder = Panel(canvas, "NoInternet", {10, 10});
-  auto* offline = holder->AddComponent<NoInternetPopup>();
-  GameObject* popup = Panel(holder, "Popup", {900, 400});
-  style::Backdrop(popup, {0, 0}, {900, 400});
-  AddLabel(popup, "Message", {0, 60}, "no internet connection");
-  engine::Ref<NoInternetPopup> ref(offline);
-  AddButton(popup, "Close", {0, -100}, [ref] {
-    if (ref) ref->Hide();
-  });
-  offline->popup = popup;
-  popup->SetActive(false);
-}
-
-// Pause holds the run; its menu button leaves for the garage at once while the ramp jump runs.
-void PauseOn(GameObject* canvas) {
-  GameObject* panel = Panel(canvas, "PausePanel", {1920, 1080});
-  style::Backdrop(panel, {0, 0}, {900, 500});
-  style::Style(AddLabel(panel, "Title", {0, 160}, "pause"), style::TextRole::Title);
-  auto* pausePanel = panel->AddComponent<PausePanel>();
-  GameObject* confirm = Panel(canvas, "ExitConfirm", {900, 400});
-  style::Backdrop(confirm, {0, 0}, {900, 400});
-  AddLabel(confirm, "Question", {0, 80}, "leave for the garage?");
-  engine::Ref<PausePanel> ref(pausePanel);
-  AddButton(confirm, "Yes", {-200, -100}, [ref] {
-    if (ref) ref->ExitToGarage();
-  });
-  AddButton(confirm, "No", {200, -100}, [confirm] { confirm->SetActive(false); });
-  confirm->SetActive(false);
-  pausePanel->exitConfirmPanel = confirm;
-
-  GameObject* button = AddButton(canvas, "PauseButton", {850, 480}, nullptr);
-  auto* pause = button->AddComponent<PauseButton>();
-  engine::Ref<PauseButton> pauseRef(pause);
-  button->GetComponent<engine::Button>()->onClick.AddListener([pauseRef, panel] {
-    if (!pauseRef) return;
-    pauseRef->Pause();
-    panel->SetActive(true);
-  });
-  AddButton(panel, "Resume", {-200, -80}, [pauseRef, panel] {
-    panel->SetActive(false);
-    if (pauseRef) pauseRef->UnPause();
-  });
-  AddButton(panel, "Menu", {200, -80}, [ref] {
-    if (ref) ref->MenuButton();
-  });
-  panel->SetActive(false);
 }
 
 }  // namespace
@@ -173,8 +122,9 @@ Canvas MakeCanvas(RampJumpGameController* game) {
     if (mode) mode->Back2Garage();
   });
   game->FinishPanel = c.finishPanel;
-  NoInternetOn(canvas);
-  PauseOn(canvas);
+  trials::AddVideoNotices(canvas);
+  // Pause holds the run; its menu button leaves for the garage at once while the ramp jump runs.
+  trials::AddPause(canvas);
   return c;
 }
 

@@ -9,7 +9,7 @@
 #include "engine/core/math/Random.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/appflow/CameraShake.h"
-#include "game/modes/ScoreCounter.h"
+#include "game/modes/trickscore/ScoreCounter.h"
 #include "game/multiplayer/MultiplayerExtensions.h"
 #include "game/vehicle/disassemblecars/DisassembleManager.h"
 #include "game/vehicle/health_damage/CarHealth.h"
