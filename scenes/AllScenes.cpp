@@ -17,6 +17,7 @@
 #include "scenes/ProjectLayers.h"
 #include "scenes/online/OnlineScenes.h"
 #include "scenes/rampjump/RampJumpScenes.h"
+#include "scenes/trials/TrialMaps.h"
 #include "scenes/vortelk/VortelkScenes.h"
 
 namespace scenes {
@@ -39,6 +40,7 @@ void RegisterAll() {
   foundationdemo::Register();
   crashtests::Register();
   rampjump::Register();
+  trials::Register();
   vortelk::Register();
   carmodels::RegisterArenaTestScene();
   appflow::Register();

@@ -11,6 +11,7 @@
 #include "game/appflow/sceneloader/SceneLoader.h"
 #include "scenes/appflow/AppFlowScenes.h"
 #include "scenes/appflow/MenuKit.h"
+#include "scenes/trials/TrialMaps.h"
 
 namespace scenes::appflow {
 
@@ -59,6 +60,7 @@ void GarageStandInList(const std::string& garage, const std::vector<std::string>
     });
     y -= 95.f;
   }
+  trials::AddTrialButtons(canvas);
   AudioManager* a = audio;
   VolumeSlider(canvas, "MusicVolume", 300, AudioManager::CurrnetVolume(), [a](float v) { a->SetVolume(v); });
   VolumeSlider(canvas, "SoundVolume", 150, AudioManager::CurrnetSoundVolume(), [a](float v) { a->SetSoundVolume(v); });
