@@ -7,6 +7,7 @@
 #include "game/foundation/utils/GameTexts.h"
 #include "engine/ui/UiScriptCommands.h"
 #include "game/appflow/settings/PlatformBridges.h"
+#include "scenes/appflow/AppFlowKit.h"
 #include "scenes/appflow/AppFlowScenes.h"
 #include "scenes/carmodels/ArenaTestScene.h"
 #include "scenes/carmodels/CarModels.h"
@@ -31,6 +32,7 @@ void RegisterAll() {
     engine::Loop::AddStartupHook(InstallPlatformBridges);
   }
   InstallGameTexts();
+  appflow::InstallChaseCameraDrag();
   engine::RegisterUiScriptCommands();
   RegisterLayers();
   appflow::RegisterBoot();  // build scene 0
@@ -40,11 +42,12 @@ void RegisterAll() {
   foundationdemo::Register();
   crashtests::Register();
   rampjump::Register();
-  trials::Register();
   vortelk::Register();
   carmodels::RegisterArenaTestScene();
   appflow::Register();
   online::Register();
+  // Last: build indices of the scenes before stay as they were.
+  trials::Register();
 }
 
 const char* FirstScene() { return appflow::kArenaBoot; }

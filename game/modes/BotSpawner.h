@@ -1,5 +1,5 @@
 #pragma once
-// Computer-car spawner. Least form: whether every bot is wrecked.
+// Computer-car spawner. Least form: whether every bot is wrecked, which a bot's death view asks.
 #include "game/foundation/utils/singletons/ComponentSingleton.h"
 
 class BotSpawner : public Common::Utils::ComponentSingleton<BotSpawner> {
@@ -8,5 +8,5 @@ class BotSpawner : public Common::Utils::ComponentSingleton<BotSpawner> {
   std::string_view TypeName() const override { return "BotSpawner"; }
 
  protected:
-  void Init() override {}
+  void Init() override;
 };

@@ -2,6 +2,18 @@
 
 #include <algorithm>
 
+#include "game/modes/PlayerScript.h"
+#include "game/vehicle/gamemode/RCCGameController.h"
+#include "game/vehicle/health_damage/CarHealth.h"
+
+void DerbyManager::Init() {
+  CarHealthEvents::botWrecked().Add(this, [this](CarHealth* bot) { KillThis(bot); });
+  RCCGameController::playerCarStarted().Add(this, [this](CarPhysicsController* car) {
+    player = car->rigid.get();
+    car->gameObject()->AddComponent<PlayerScript>();
+  });
+}
+
 void DerbyManager::AddBot(engine::Component* bot) {
   bots.emplace_back(bot);
   ++botCount;

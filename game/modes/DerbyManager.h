@@ -1,6 +1,6 @@
 #pragma once
 // The offline derby. Least form: the living bots, their label and the win when none is left. Bots are
-// their cars' health components.
+// their cars' health components; a wrecked one is counted out.
 #include <string>
 #include <vector>
 
@@ -21,5 +21,5 @@ class DerbyManager : public Common::Utils::ComponentSingleton<DerbyManager> {
   std::string_view TypeName() const override { return "DerbyManager"; }
 
  protected:
-  void Init() override {}
+  void Init() override;
 };

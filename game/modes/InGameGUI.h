@@ -1,5 +1,6 @@
 #pragma once
-// The arena levels' interface. Least form: the HUD lock shown when the player's car is wrecked.
+// The arena levels' interface. Least form: the HUD lock shown when the player's car is wrecked, and the
+// player's car, taken when the spawner starts it.
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/utils/singletons/ComponentSingleton.h"
@@ -12,5 +13,5 @@ class InGameGUI : public Common::Utils::ComponentSingleton<InGameGUI> {
   std::string_view TypeName() const override { return "InGameGUI"; }
 
  protected:
-  void Init() override {}
+  void Init() override;
 };

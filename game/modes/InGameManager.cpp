@@ -2,6 +2,18 @@
 
 #include <cmath>
 
+#include "game/vehicle/gamemode/RCCGameController.h"
+#include "game/vehicle/health_damage/CarHealth.h"
+
+void InGameManager::Init() {
+  RCCGameController::playerCarStarted().Add(
+      this, [this](CarPhysicsController* car) { player = car->GetComponent<CarHealth>(); });
+  CarHealthEvents::playerMaxHealthSet().Add(
+      this, [this](float maxHealth, CarHealth* car) { SetMaxPlayerHealth(maxHealth, car); });
+  CarHealthEvents::playerHealthChanged().Add(
+      this, [this](float health, CarHealth* car) { UpdatePlayerHealth(health, car); });
+}
+
 void InGameManager::SetMaxPlayerHealth(float maxHealth, engine::Component* reporter) {
   if (!reporter || player.get() != reporter) return;
   maxPlayerHealth = maxHealth;

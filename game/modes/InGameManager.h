@@ -1,6 +1,6 @@
 #pragma once
 // The single-player in-game manager of the arena levels. Least form: the player's health display.
-// `player` is the player car's health component (held as a component: the car classes sit above).
+// `player` is the player car's health component, taken when the spawner starts the car.
 #include "engine/core/Ref.h"
 #include "game/foundation/utils/singletons/ComponentSingleton.h"
 
@@ -19,5 +19,5 @@ class InGameManager : public Common::Utils::ComponentSingleton<InGameManager> {
   std::string_view TypeName() const override { return "InGameManager"; }
 
  protected:
-  void Init() override {}
+  void Init() override;
 };

@@ -12,14 +12,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "game/modes/props/PropHooks.h"
 #include "game/vehicle/CarPhysicsController.h"
 #include "game/vehicle/gamemode/PlayerCarHolder.h"
 #include "game/vehicle/gamemode/SpawnPointProxy.h"
 
 class VehicleCameraController;
 
-class CarContainer : public engine::Component, public PlayerCarHolder, public HeldCarSource {
+class CarContainer : public engine::Component, public PlayerCarHolder {
  public:
   // The container of the current scene; the newest one wins.
   static inline engine::Ref<CarContainer> Instance;
@@ -51,7 +50,6 @@ class CarContainer : public engine::Component, public PlayerCarHolder, public He
 
   bool IsSpawningCar() const override { return CarIsSpawning(); }
   CarPhysicsController* HeldCar() const override { return currCarControllerV3.get(); }
-  engine::Transform* HeldCarTransform() const override { return currCar ? currCar->transform() : nullptr; }
 
   void Awake() override;
   void OnDestroy() override;

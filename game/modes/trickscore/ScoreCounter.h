@@ -7,11 +7,12 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "game/modes/trickscore/ScoreCanvas.h"
+#include "game/vehicle/health_damage/RoundHooks.h"
 
 class CarHealth;
 class CarPhysicsController;
 
-class ScoreCounter : public engine::Component {
+class ScoreCounter : public CrashScoreCounter {
  public:
   static constexpr float delay2continue_refreshTime = 3.f;
   static constexpr float crash_delay_refreshTime = 0.75f;
@@ -40,7 +41,7 @@ class ScoreCounter : public engine::Component {
   static inline engine::Event<> OnMoneyPaid;
 
   // An impact the deformation adapter processed; `damage` is half the car's speed.
-  void CrashScore(float damage);
+  void CrashScore(float damage) override;
   void IncreaseMoneyScore(float increase_score) { MoneyScore += increase_score; }
   // Pays the running combo out and ends it.
   void ResetScore();

@@ -11,26 +11,20 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/vehicle/CarAIController.h"
 #include "engine/vehicle/CarSceneManager.h"
-#include "game/appflow/WaypointArrow.h"
-#include "game/modes/BotHPSlider.h"
-#include "game/modes/BotSpawner.h"
-#include "game/modes/DerbyManager.h"
-#include "game/modes/InGameGUI.h"
-#include "game/modes/InGameManager.h"
-#include "game/modes/MissionCanvas.h"
-#include "game/modes/MissionsContainer.h"
-#include "game/modes/PlayerScript.h"
-#include "game/multiplayer/MultiplayerExtensions.h"
-#include "game/multiplayer/MultiplayerKillStatusManager.h"
-#include "game/multiplayer/NetworkedView.h"
-#include "game/multiplayer/OnlineEventCode.h"
+#include "engine/net/NetworkedView.h"
+#include "game/appflow/online/OnlineEventCode.h"
+#include "game/appflow/online/OnlineMatch.h"
 #include "game/profile/oddscripts/GameData.h"
 #include "game/vehicle/disassemblecars/CarExplosion.h"
 #include "game/vehicle/disassemblecars/DisassembleManager.h"
+#include "game/vehicle/gamemode/OnlineCarHooks.h"
 #include "game/vehicle/health_damage/VehicleDamageForRCC.h"
 #include "game/vehicle/health_damage/WreckHooks.h"
 
-using MultiplayerExtensions::IsMultiplayer;
+using engine::net::NetworkedView;
+using engine::net::RpcArgs;
+using engine::net::RpcTarget;
+using OnlineMatch::IsMultiplayer;
 
 namespace {
 constexpr const char* kUpdateHealth = "UpdateHealthForClients";
@@ -41,6 +35,33 @@ int OwnerOf(const engine::Component* c) {
   return v ? v->ownerActorNumber : -1;
 }
 }  // namespace
+
+// --- Round events -------------------------------------------------------------------------------
+
+engine::Event<float, CarHealth*>& CarHealthEvents::playerMaxHealthSet() {
+  static engine::Event<float, CarHealth*> e;
+  return e;
+}
+engine::Event<float, CarHealth*>& CarHealthEvents::playerHealthChanged() {
+  static engine::Event<float, CarHealth*> e;
+  return e;
+}
+engine::Event<CarHealth*>& CarHealthEvents::playerWrecked() {
+  static engine::Event<CarHealth*> e;
+  return e;
+}
+engine::Event<>& CarHealthEvents::botDeathViewStarted() {
+  static engine::Event<> e;
+  return e;
+}
+engine::Event<CarHealth*>& CarHealthEvents::botWrecked() {
+  static engine::Event<CarHealth*> e;
+  return e;
+}
+engine::Event<bool&>& CarHealthEvents::allBotsCrashed() {
+  static engine::Event<bool&> e;
+  return e;
+}
 
 // --- Killer -------------------------------------------------------------------------------------
 
@@ -118,11 +139,11 @@ void CarHealth::Start() {
   }
   SetCarHp(cachedOriginalCarHP);
 
-  if (!IsMultiplayer() && !GetComponent<PlayerScript>()) gameObject()->SetTag("AI");
+  if (!IsMultiplayer() && !GetComponent<PlayerCarMark>()) gameObject()->SetTag("AI");
   if (CompareTag("Player")) {
     Player = true;
     if (!IsMultiplayer()) {
-      if (InGameManager* m = InGameManager::Instance()) m->SetMaxPlayerHealth(cachedOriginalCarHP, this);
+      CarHealthEvents::playerMaxHealthSet().Invoke(cachedOriginalCarHP, this);
       UpdateDisplay();
       return;
     }
@@ -143,14 +164,14 @@ void CarHealth::Start() {
   } else {
     engine::GameObject* canvas = engine::Instantiate(prefab, transform());
     BotCanvas = canvas;
-    CarHealthSlider = canvas->GetComponentInChildren<BotHPSlider>(true);
+    CarHealthSlider = canvas->GetComponentInChildren<CarHealthBar>(true);
   }
   UpdateDisplay();
 }
 
 NetworkedView* CarHealth::view() const { return GetComponentInParent<NetworkedView>(true); }
 
-bool CarHealth::ControlledHere() const { return MultiplayerExtensions::IsControlledByMe(this); }
+bool CarHealth::ControlledHere() const { return OnlineMatch::IsControlledByMe(this); }
 
 void CarHealth::Update() {
   if (!_immuneDamage) return;
@@ -201,13 +222,7 @@ void CarHealth::OnCarKilledByOther(engine::CarController* killer) {
     }
     actor = kv->ownerActorNumber;
   }
-  if (MultiplayerKillStatusManager* table = MultiplayerKillStatusManager::Instance()) {
-    table->AddKill(actor);
-    return;
-  }
-  MultiplayerKillStatusManager::AddCallbackOnCreate([actor] {
-    if (auto* t = MultiplayerKillStatusManager::Instance()) t->AddKill(actor);
-  });
+  if (OnlineCarHooks* online = OnlineCarHooks::Installed()) online->AddKill(actor);
 }
 
 void CarHealth::HealCar(float healing) {
@@ -268,9 +283,7 @@ void CarHealth::UpdateDisplay() {
   if (!barDone && !Player && CarHealthSlider) SetBar();
   if (!Player || !ControlledHere()) return;
   OnCarHealthChanged.Invoke(_carHp);
-  if (!IsMultiplayer()) {
-    if (InGameManager* m = InGameManager::Instance()) m->UpdatePlayerHealth(_carHp, this);
-  }
+  if (!IsMultiplayer()) CarHealthEvents::playerHealthChanged().Invoke(_carHp, this);
 }
 
 // --- Wreck --------------------------------------------------------------------------------------
@@ -282,11 +295,7 @@ void CarHealth::WreckCar() {
   if (Player) {
     if (!IsMultiplayer()) engine::Time::SetTimeScale(0.2f);
     if (ejector) ejector->EjectDriverWOFallDetection();
-    if (MissionCanvas::missionCanvas()) MissionCanvas::HideGameOverThings();
-    if (MissionsContainer* missions = MissionsContainer::Instance(); missions && missions->IsMissionInProgress()) {
-      if (WaypointArrow* arrow = WaypointArrow::Instance()) arrow->HideArrow();
-    }
-    if (InGameGUI* gui = InGameGUI::Instance(); gui && gui->hudLock) gui->hudLock->SetActive(true);
+    CarHealthEvents::playerWrecked().Invoke(this);
     StartCoroutine(RestoreTimeScale());
   } else {
     if (auto* body = GetComponent<engine::Rigidbody>()) body->SetMass(500.f);
@@ -294,7 +303,7 @@ void CarHealth::WreckCar() {
     if (auto* ai = GetComponent<engine::CarAIController>()) engine::Destroy(ai);
     if (auto* dummy = GetComponentInChildren<SeatedDummy>(true)) dummy->HideManeken();
     StartCoroutine(BotDeathView());
-    if (DerbyManager* derby = DerbyManager::Instance()) derby->KillThis(this);
+    CarHealthEvents::botWrecked().Invoke(this);
   }
   _isWrecked = true;
   if (DeadSmoke) DeadSmoke->SetActive(false);
@@ -302,8 +311,7 @@ void CarHealth::WreckCar() {
 
   auto* car = GetComponent<engine::CarController>();
   auto* explosion = GetComponentInChildren<CarExplosion>(true);
-  if (IsMultiplayer() &&
-      MultiplayerPartyController::ModeInMultiplayer == MultiplayerPartyController::MultiplayerMode::FreeRide) {
+  if (OnlineMatch::IsFreeRide()) {
     // The car stays for its respawn: stopped, exploded and immune.
     if (car) {
       car->canControl = false;
@@ -331,11 +339,13 @@ engine::Routine CarHealth::RestoreTimeScale() {
 engine::Routine CarHealth::BotDeathView() {
   LookAtCamera* cam = engine::FindObjectOfType<LookAtCamera>();
   if (cam && cam->BlockLookAtMode()) co_return;
-  if (MissionCanvas::missionCanvas()) MissionCanvas::HideGameOverThings();
+  CarHealthEvents::botDeathViewStarted().Invoke();
   if (!IsMultiplayer()) engine::Time::SetTimeScale(0.4f);
   if (cam) cam->SetLookAtCameraMode(transform());
   co_await engine::WaitForSecondsRealtime{3.f};
-  if (BotSpawner* spawner = BotSpawner::Instance(); spawner && spawner->allBotsCrashed) co_return;
+  bool allBotsCrashed = false;
+  CarHealthEvents::allBotsCrashed().Invoke(allBotsCrashed);
+  if (allBotsCrashed) co_return;
   engine::Time::SetTimeScale(1.f);
   cam = engine::FindObjectOfType<LookAtCamera>();
   if (cam) cam->DisableLookAtCameraMode();
