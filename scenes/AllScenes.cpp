@@ -10,13 +10,16 @@
 #include "scenes/appflow/AppFlowKit.h"
 #include "scenes/appflow/AppFlowScenes.h"
 #include "scenes/carmodels/ArenaTestScene.h"
+#include "scenes/challenges/ChallengeScenes.h"
 #include "scenes/carmodels/CarModels.h"
 #include "scenes/cars/DamageCar.h"
 #include "scenes/crashtests/CrashTestScenes.h"
 #include "scenes/demo/DemoScene.h"
 #include "scenes/foundationdemo/FoundationDemoScene.h"
+#include "scenes/menu/MenuScenes.h"
 #include "scenes/ProjectLayers.h"
 #include "scenes/online/OnlineScenes.h"
+#include "scenes/race/RaceScenes.h"
 #include "scenes/rampjump/RampJumpScenes.h"
 #include "scenes/trials/TrialMaps.h"
 #include "scenes/vortelk/VortelkScenes.h"
@@ -45,7 +48,10 @@ void RegisterAll() {
   vortelk::Register();
   carmodels::RegisterArenaTestScene();
   appflow::Register();
+  menu::Register();  // "1_Select", right after the loading scene
   online::Register();
+  race::Register();
+  challenges::Register();
   // Last: build indices of the scenes before stay as they were.
   trials::Register();
 }
