@@ -16,6 +16,7 @@
 #include "scenes/crashtests/CrashTestScenes.h"
 #include "scenes/demo/DemoScene.h"
 #include "scenes/foundationdemo/FoundationDemoScene.h"
+#include "scenes/freemode/FreeModeScenes.h"
 #include "scenes/menu/MenuScenes.h"
 #include "scenes/ProjectLayers.h"
 #include "scenes/online/OnlineScenes.h"
@@ -52,6 +53,7 @@ void RegisterAll() {
   online::Register();
   race::Register();
   challenges::Register();
+  freemode::Register();
   // Last: build indices of the scenes before stay as they were.
   trials::Register();
 }

@@ -7,12 +7,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/appflow/NoInternetPopup.h"
 #include "game/crashtests/rampjump/RampJumpGameController.h"
 #include "game/garage/TopBar.h"
 #include "game/modes/trickscore/PreviousScore.h"
 #include "game/vehicle/gamemode/CarTouchControl.h"
 #include "game/vehicle/gamemode/MobileButtons.h"
 #include "scenes/crashtests/CrashTestKit.h"
+#include "scenes/crashtests/SharedPanels.h"
 #include "scenes/style/CanvasStyle.h"
 #include "scenes/trials/InLevelPanels.h"
 
@@ -51,15 +53,6 @@ GameObject* DrivingButtons(GameObject* canvas) {
   return panel;
 }
 
-void TopBarOn(GameObject* canvas) {
-  GameObject* bar = Panel(canvas, "TopBar", {1920, 80}, {0, 500});
-  auto* top = bar->AddComponent<TopBar>();
-  AddLabel(bar, "MoneyCaption", {-700, 0}, "money");
-  top->moneyText = AddLabel(bar, "Money", {-450, 0}, "");
-  AddLabel(bar, "LevelCaption", {300, 0}, "level");
-  top->levelText = AddLabel(bar, "Level", {500, 0}, "");
-}
-
 }  // namespace
 
 void RegisterScorePopup() {
@@ -78,7 +71,7 @@ Canvas MakeCanvas(RampJumpGameController* game) {
   c.root = canvas;
   engine::Ref<RampJumpGameController> mode(game);
 
-  TopBarOn(canvas);
+  crashtests::TopBarPanel(canvas);
   // The speed reads over a backdrop: behind it the world can be anything, from sky to crates.
   style::Backdrop(canvas, {600, 400}, {360, 90});
   game->speed = AddLabel(canvas, "Speed", {600, 400}, "");
@@ -122,7 +115,7 @@ Canvas MakeCanvas(RampJumpGameController* game) {
     if (mode) mode->Back2Garage();
   });
   game->FinishPanel = c.finishPanel;
-  trials::AddVideoNotices(canvas);
+  crashtests::NoInternetPanel(canvas);
   // Pause holds the run; its menu button leaves for the garage at once while the ramp jump runs.
   trials::AddPause(canvas);
   return c;

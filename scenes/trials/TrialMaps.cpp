@@ -257,12 +257,13 @@ void AddTrialButtons(GameObject* canvas) {
                  {"DerbyArena2", "Derby ring", -1, kDerbyArena2},
                  {"CrashArena", "Crash arena", -1, kCrashArena},
                  {"DerbyTrial1", "Derby trial 1", 0, nullptr}};
-  float y = 235.f;  // below the stand-in's exit and dummy-choice buttons
+  float y = -20.f;  // the left column, below the volume sliders
   for (const Entry& e : entries) {
     const int trial = e.trial;
     const std::string map = e.map ? e.map : DerbyTrials()[static_cast<size_t>(trial)].DerbyMapName;
-    appflow::MenuButton(canvas, e.name, {720, y}, e.caption, [trial, map] {
+    appflow::MenuButton(canvas, e.name, {-620, y}, e.caption, [trial, map] {
       if (SessionData* session = SessionData::Instance.get()) {
+        session->StartMission = false;
         session->IsStartDerbyTrial = trial >= 0;
         session->DerbyTrial2StartIndex = trial >= 0 ? trial : 0;
       }
