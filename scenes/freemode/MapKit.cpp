@@ -413,7 +413,9 @@ void BuildMap(const Map& map) {
   GameObject::Create("SceneLoader")->AddComponent<SceneLoader>();
   GameObject* holder = GameObject::Create("CarContainer");
   holder->transform()->SetPositionAndRotation(map.spawn, Quaternion::Euler(0, map.spawnYaw, 0));
-  holder->AddComponent<CarContainer>()->currCarControllerV3 = car;
+  auto* container = holder->AddComponent<CarContainer>();
+  container->currCarControllerV3 = car;
+  container->AddScoreCounter = true;  // tricks and crashes score on the free-mode maps
   Props(map);
   Traffic(map);
   Bots(map);
