@@ -17,6 +17,7 @@
 #include "scenes/demo/DemoScene.h"
 #include "scenes/foundationdemo/FoundationDemoScene.h"
 #include "scenes/freemode/FreeModeScenes.h"
+#include "scenes/garage/GarageKit.h"
 #include "scenes/menu/MenuScenes.h"
 #include "scenes/ProjectLayers.h"
 #include "scenes/online/OnlineScenes.h"
@@ -44,6 +45,7 @@ void RegisterAll() {
   demo::Register();
   foundationdemo::Register();
   crashtests::Register();
+  garage::Register();  // "Garage", where the crash-test front end starts and returns
   rampjump::Register();
   vortelk::Register();
   carmodels::RegisterArenaTestScene();

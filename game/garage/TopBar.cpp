@@ -17,6 +17,10 @@ void TopBar::HideTopBar() {
   if (TopBar* bar = Instance.get()) bar->gameObject()->SetActive(false);
 }
 
+void TopBar::UpdateTopBar() {
+  if (TopBar* bar = Instance.get()) bar->Refresh();
+}
+
 void TopBar::Refresh() {
   if (moneyText) moneyText->SetText(engine::text::FormatNumber(GameData::Money(), "0"));
   if (levelText) levelText->SetText(std::to_string(GameData::Level()));

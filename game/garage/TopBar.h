@@ -14,6 +14,8 @@ class TopBar : public engine::Component {
 
   static void ShowTopBar();
   static void HideTopBar();
+  // Every screen that changes profile money calls this: money has no change event.
+  static void UpdateTopBar();
   void Refresh();
 
   void Awake() override { Instance = this; }
