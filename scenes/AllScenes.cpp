@@ -8,6 +8,7 @@
 #include "engine/ui/UiScriptCommands.h"
 #include "game/appflow/settings/PlatformBridges.h"
 #include "scenes/appflow/AppFlowScenes.h"
+#include "scenes/arena/ArenaLocations.h"
 #include "scenes/carmodels/ArenaTestScene.h"
 #include "scenes/carmodels/CarModels.h"
 #include "scenes/cars/DamageCar.h"
@@ -41,6 +42,7 @@ void RegisterAll() {
   rampjump::Register();
   vortelk::Register();
   carmodels::RegisterArenaTestScene();
+  arena::Register();
   appflow::Register();
   online::Register();
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The offline derby. Least form: the living bots, their label and the win when none is left. Bots are
-// their cars' health components.
+// One arena location played as a demolition derby against two to four computer cars ("IsDerby" 1) or
+// as free ride (0). The derby is won when every computer car is wrecked and lost when the player's car
+// is; each end pays shop coins and crystals by the number of cars still alive.
 #include <string>
 #include <vector>
 
@@ -8,18 +9,51 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/foundation/utils/singletons/ComponentSingleton.h"
 
+class CarHealth;
+class InGameGUI;
+
 class DerbyManager : public Common::Utils::ComponentSingleton<DerbyManager> {
  public:
-  std::vector<engine::Ref<engine::Component>> bots;  // living bots
-  engine::Ref<engine::Rigidbody> player;             // body of the human player's car
-  int botCount = 0;
-  std::string derbyLabel;
-  bool roundWon = false;
+  float timer = 0.f;
+  float tick = 0.f;
+  bool isChase = true;
+  bool isDerby = true;
+  engine::Ref<engine::Rigidbody> player;
+  bool isGame = false;
+  engine::Ref<InGameGUI> gui;
+  std::vector<int> placeRewards;  // scene data: shop coins by cars alive at the end (0: the win)
+  std::vector<int> placeGolds;    // scene data: shop crystals, likewise
+  std::vector<engine::Ref<CarHealth>> aliveBots;
+  int currentLocation = 0;
+  int minBots = 3, maxBots = 7;
+  int botsCount = 3;
+  // Scene data: how many locations the menu offers; a stored location outside them reads as the first.
+  int locationsCount = 0;
 
-  void AddBot(engine::Component* bot);
-  void KillThis(engine::Component* bot);
+  void StartGame();
+  void Win();
+  void Lose();
+  void SetBots(int val);
+  void SetBotsAndStart();
+  // A computer car was wrecked (before GO too: it is not counted alive then).
+  void KillThis(CarHealth* bot);
+  // A computer car spawned after GO joins the living.
+  void AddBot(CarHealth* bot);
+  bool started() const { return started_; }
+
+  void Start() override;
+  void Update() override;
   std::string_view TypeName() const override { return "DerbyManager"; }
 
  protected:
-  void Init() override {}
+  void Init() override;
+
+ private:
+  int AliveCount() const;
+  void ShowAlive();
+  // placeRewards / placeGolds at `alive`, or 0 with a log line when the scene's table is too short.
+  int RewardAt(const std::vector<int>& table, size_t alive, const char* what) const;
+  bool started_ = false;
+  bool botsStarted_ = false;
+  int wreckedBeforeGo_ = 0;
 };
