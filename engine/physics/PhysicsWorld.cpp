@@ -599,22 +599,38 @@ void PhysicsWorld::Step(float dt) {
 
 namespace {
 
-// Collects the objects whose boxes meet the box around a body's wheel rays.
+// Collects the objects whose boxes meet the box around a body's wheel rays; never the body itself, nor
+// what a wheel's ray cannot hit (triggers, objects of nothing, destroyed colliders).
 struct Candidates : btBroadphaseAabbCallback {
-  explicit Candidates(std::vector<const btCollisionObject*>& out) : out_(out) {}
+  Candidates(std::vector<const btCollisionObject*>& out, const btCollisionObject* self) : out_(out), self_(self) {}
   bool process(const btBroadphaseProxy* proxy) override {
-    out_.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    const int kind = o->getUserIndex();
+    if (o == self_ || kind == kNone || kind == kTrigger) return true;
+    if (!static_cast<const Component*>(o->getUserPointer())->IsAlive()) return true;
+    out_.push_back(o);
     return true;
   }
   std::vector<const btCollisionObject*>& out_;
+  const btCollisionObject* self_;
 };
 
 }  // namespace
 
-void PhysicsWorld::UpdateWheels(btScalar dt) {
-  if (wheels_.empty()) return;
-  // Wheels grouped by body, in the order of their first wheel: each body's pose is read once, its wheel
-  // rays share one broadphase query, and its grounded wheels are counted once.
+bool PhysicsWorld::GroupsCurrent() const {
+  if (groupedWheels_ != wheels_) return false;
+  for (size_t i = 0; i < wheels_.size(); ++i) {
+    const int g = groupOf_[i];
+    if (wheels_[i]->body_.get() != (g < 0 ? nullptr : groupBodies_[static_cast<size_t>(g)])) return false;
+  }
+  return true;
+}
+
+void PhysicsWorld::GroupWheels() {
+  // Wheels grouped by body, in the order of their first wheel; kept while no wheel comes, goes or
+  // changes body.
+  if (GroupsCurrent()) return;
+  groupedWheels_ = wheels_;
   groupBodies_.clear();
   groupOf_.assign(wheels_.size(), -1);
   for (size_t i = 0; i < wheels_.size(); ++i) {
@@ -636,21 +652,33 @@ void PhysicsWorld::UpdateWheels(btScalar dt) {
   for (size_t i = 0; i < wheels_.size(); ++i) {
     if (groupOf_[i] >= 0) members_[static_cast<size_t>(groupFill_[static_cast<size_t>(groupOf_[i])]++)] = wheels_[i];
   }
+}
+
+void PhysicsWorld::UpdateWheels(btScalar dt) {
+  if (wheels_.empty()) return;
+  // Each body's pose is read once, its wheel rays share one broadphase query, and its grounded wheels
+  // are counted once.
+  GroupWheels();
+  const size_t groups = groupBodies_.size();
+  const float gravity = Physics::gravity().magnitude();
   groupGrounded_.assign(groups, 0);
   for (size_t g = 0; g < groups; ++g) {
     Rigidbody* b = groupBodies_[g];
-    const bool live = b->Live();
-    const Vector3 pos = live ? b->position() : Vector3::zero;
-    const Quaternion rot = live ? b->rotation() : Quaternion::identity;
+    const int first = groupStart_[g], last = groupStart_[g + 1];
+    if (!b->Live()) {
+      for (int k = first; k < last; ++k) members_[static_cast<size_t>(k)]->Unground();
+      continue;
+    }
+    const btTransform& tf = b->body_->getWorldTransform();
+    const btMatrix3x3& basis = tf.getBasis();
+    const btVector3 origin = tf.getOrigin() - basis * ToBt(b->com_);
     btVector3 lo(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), hi = -lo;
     int placed = 0;
-    const int first = groupStart_[g], last = groupStart_[g + 1];
     for (int k = first; k < last; ++k) {
       WheelCollider* w = members_[static_cast<size_t>(k)];
       w->wheelsOnBody_ = last - first;
-      if (!live || !w->PlaceRay(pos, rot)) {
-        w->grounded_ = false;
-        w->compression_ = 0;
+      if (!w->PlaceRay(origin, basis)) {
+        w->Unground();
         continue;
       }
       ++placed;
@@ -661,25 +689,25 @@ void PhysicsWorld::UpdateWheels(btScalar dt) {
     }
     if (placed == 0) continue;
     candidates_.clear();
-    Candidates found(candidates_);
+    Candidates found(candidates_, b->body_.get());
     world_->getBroadphase()->aabbTest(lo, hi, found);
     for (int k = first; k < last; ++k) {
       WheelCollider* w = members_[static_cast<size_t>(k)];
-      if (!w->IsAlive()) continue;
+      if (!w->placed_) continue;
       w->CastAmong(candidates_);
       groupGrounded_[g] += w->grounded_ ? 1 : 0;
     }
   }
   for (size_t i = 0; i < wheels_.size(); ++i) {
     WheelCollider* w = wheels_[i];
-    if (groupOf_[i] < 0) {
-      w->grounded_ = false;
-      w->compression_ = 0;
+    const int g = groupOf_[i];
+    if (g < 0) {
+      w->Unground();
       continue;
     }
-    Rigidbody* b = groupBodies_[static_cast<size_t>(groupOf_[i])];
+    Rigidbody* b = groupBodies_[static_cast<size_t>(g)];
     if (!b->Live() || b->isKinematic_) continue;
-    w->Simulate(dt, std::max(groupGrounded_[static_cast<size_t>(groupOf_[i])], 1));
+    w->Simulate(dt, std::max(groupGrounded_[static_cast<size_t>(g)], 1), gravity);
   }
   for (WheelCollider* w : wheels_) w->ApplyPending();
 }

@@ -73,7 +73,7 @@ class PhysicsWorld {
   bool RefitHull(MeshCollider& c, std::span<const int> moved);
 
   // The same ray query against the given objects only (found by a broadphase query of the caller).
-  void RayTestAmong(const btVector3& from, const btVector3& to, const std::vector<const btCollisionObject*>& objects,
+  static void RayTestAmong(const btVector3& from, const btVector3& to, const std::vector<const btCollisionObject*>& objects,
                     btCollisionWorld::RayResultCallback& cb);
   // Pose of a dynamic body set from its object's transform now, without a sync of the whole world (the
   // step syncs everything else).
@@ -97,6 +97,9 @@ class PhysicsWorld {
   void Collect();
   void Report();
   void UpdateWheels(btScalar dt);
+  // Sorts the wheels into groups by body unless the groups of the last step still hold.
+  void GroupWheels();
+  bool GroupsCurrent() const;
   void ResetIfEmpty();
   static void TickCallback(btDynamicsWorld* world, btScalar dt);
 
@@ -151,7 +154,9 @@ class PhysicsWorld {
   std::unordered_map<std::uint64_t, int> prevIndex_;
   std::vector<ContactPoint> points_;
   std::vector<Ref<Joint>> brokenJoints_;
-  // Scratch of the wheel update.
+  // Wheels by body, as last grouped (groupedWheels_ is the wheel list they were made from), and scratch
+  // of the wheel update.
+  std::vector<WheelCollider*> groupedWheels_;
   std::vector<Rigidbody*> groupBodies_;
   std::vector<int> groupOf_, groupStart_, groupFill_, groupGrounded_;
   std::vector<WheelCollider*> members_;

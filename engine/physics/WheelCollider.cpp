@@ -17,6 +17,10 @@ using detail::ToBt;
 namespace {
 // Share of a bottomed-out wheel's overlap the bump stop pushes back each step.
 constexpr float kBumpStopRecovery = 0.2f;
+
+// Exactly equal (the math types' == allows a small difference).
+bool Same(const Vector3& a, const Vector3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+bool Same(const Quaternion& a, const Quaternion& b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
 }  // namespace
 
 float WheelFrictionCurve::Evaluate(float slip) const {
@@ -70,18 +74,16 @@ void WheelCollider::GetWorldPose(Vector3& pos, Quaternion& rot) const {
 
 namespace {
 
-// Nearest hit of a wheel's ray: not its own body, not triggers, and only layers its layer collides with.
+// Nearest hit of a wheel's ray among the candidates of its body (which hold neither the body itself nor
+// triggers), on the layers its layer collides with.
 struct WheelRay : btCollisionWorld::ClosestRayResultCallback {
-  WheelRay(const btVector3& from, const btVector3& to, const btCollisionObject* self, int layer)
-      : ClosestRayResultCallback(from, to), self_(self), mask_(Physics::CollisionMaskOf(layer)) {
+  WheelRay(const btVector3& from, const btVector3& to, int layer)
+      : ClosestRayResultCallback(from, to), mask_(Physics::CollisionMaskOf(layer)) {
     // For shapes other than boxes: the default sub-simplex cast is the less accurate one.
     m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
   }
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    if (o == self_ || o->getUserIndex() == 3 || o->getUserIndex() == 0) return false;
-    auto* c = static_cast<Component*>(o->getUserPointer());
-    if (!c->IsAlive()) return false;
     return (mask_ >> PhysicsWorld::LayerOf(o)) & 1u;
   }
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
@@ -91,16 +93,22 @@ struct WheelRay : btCollisionWorld::ClosestRayResultCallback {
     hit = c;
     return ClosestRayResultCallback::addSingleResult(r, normalInWorldSpace);
   }
-  const btCollisionObject* self_;
   std::uint32_t mask_;
   Collider* hit = nullptr;
 };
 
 }  // namespace
 
-bool WheelCollider::PlaceRay(const Vector3& bodyPos, const Quaternion& bodyRot) {
+void WheelCollider::Unground() {
+  grounded_ = false;
+  placed_ = false;
+  compression_ = 0;
+}
+
+bool WheelCollider::PlaceRay(const btVector3& bodyPos, const btMatrix3x3& bodyBasis) {
   lastCompression_ = compression_;
   grounded_ = false;
+  placed_ = false;
   Rigidbody* b = body_.get();
   if (!b || !b->Live() || !IsAlive()) {
     compression_ = 0;
@@ -111,29 +119,42 @@ bool WheelCollider::PlaceRay(const Vector3& bodyPos, const Quaternion& bodyRot) 
   Transform* bt = b->transform();
   Vector3 relTop, relUp, relFwd;
   if (t->parent() == bt && bt->localScale() == Vector3::one) {
-    // The usual case, a wheel right under the body: its local pose is the pose in the body's frame.
-    relTop = t->localPosition() + t->localRotation() * Vector3::Scale(t->localScale(), center);
-    relUp = t->localRotation() * Vector3::up;
-    relFwd = t->localRotation() * Vector3::forward;
+    // The usual case, a wheel right under the body: its local pose is the pose in the body's frame,
+    // worked out again only when that pose or the centre changed.
+    const Quaternion& q = t->localRotation();
+    if (!(localFrameValid_ && Same(q, localRot_) && Same(t->localPosition(), localPos_) &&
+          Same(t->localScale(), localScale_) && Same(center, localCenter_))) {
+      localRot_ = q;
+      localPos_ = t->localPosition();
+      localScale_ = t->localScale();
+      localCenter_ = center;
+      relTop_ = localPos_ + q * Vector3::Scale(localScale_, center);
+      relUp_ = q * Vector3::up;
+      relFwd_ = q * Vector3::forward;
+      localFrameValid_ = true;
+    }
+    relTop = relTop_;
+    relUp = relUp_;
+    relFwd = relFwd_;
   } else {
     Quaternion toBody = Quaternion::Inverse(bt->rotation());
     relTop = toBody * (t->TransformPoint(center) - bt->position());
     relUp = toBody * t->up();
     relFwd = toBody * t->forward();
   }
-  up_ = bodyRot * relUp;
-  forward_ = bodyRot * relFwd;
-  rayFrom_ = bodyPos + bodyRot * relTop;
+  up_ = FromBt(bodyBasis * ToBt(relUp));
+  forward_ = FromBt(bodyBasis * ToBt(relFwd));
+  rayFrom_ = FromBt(bodyPos + bodyBasis * ToBt(relTop));
   rayTo_ = rayFrom_ - up_ * (suspensionDistance + radius);
+  placed_ = true;
   return true;
 }
 
 void WheelCollider::CastAmong(const std::vector<const btCollisionObject*>& candidates) {
-  Rigidbody* b = body_.get();
   const float length = suspensionDistance + radius;
   const btVector3 from = ToBt(rayFrom_), to = ToBt(rayTo_);
-  WheelRay ray(from, to, b->body_.get(), gameObject()->layer());
-  PhysicsWorld::Get().RayTestAmong(from, to, candidates, ray);
+  WheelRay ray(from, to, gameObject()->layer());
+  PhysicsWorld::RayTestAmong(from, to, candidates, ray);
   if (!ray.hasHit() || !ray.hit) {
     compression_ = 0;
     return;
@@ -149,13 +170,13 @@ void WheelCollider::CastAmong(const std::vector<const btCollisionObject*>& candi
   hit_.collider = ray.hit;
 }
 
-void WheelCollider::Simulate(float dt, int groundedWheels) {
+void WheelCollider::Simulate(float dt, int groundedWheels, float gravity) {
   Rigidbody* rb = body_.get();
   btRigidBody* body = rb->body_.get();
-  const float inertia = std::max(0.5f * mass * radius * radius, 1e-3f);
 
   if (!grounded_) {
     // A wheel in the air spins up under the motor and down under the brake and its own damping.
+    const float inertia = std::max(0.5f * mass * radius * radius, 1e-3f);
     angularVelocity_ += motorTorque / inertia * dt;
     float slow = (brakeTorque + wheelDampingRate) / inertia * dt;
     angularVelocity_ = std::fabs(angularVelocity_) <= slow ? 0.f : angularVelocity_ - std::copysign(slow, angularVelocity_);
@@ -165,19 +186,25 @@ void WheelCollider::Simulate(float dt, int groundedWheels) {
     return;
   }
 
-  Vector3 up = up_;
-  Vector3 n = hit_.normal;
-  btVector3 com = body->getWorldTransform().getOrigin();
-  Vector3 at = hit_.point + up * forceAppPointDistance;
+  const Vector3 up = up_;
+  const Vector3 n = hit_.normal;
+  const btVector3 com = body->getWorldTransform().getOrigin();
+  const Vector3 at = hit_.point + up * forceAppPointDistance;
+  // Velocity of the wheel's contact against the ground's, and of the top of the wheel along the
+  // suspension; the ground's point velocity is read once for both.
+  const btVector3 spin = body->getAngularVelocity();
+  Vector3 v = FromBt(body->getLinearVelocity() + spin.cross(ToBt(hit_.point) - com));
+  const Vector3 vTop = v + FromBt(spin.cross(ToBt(up * radius)));
+  Vector3 ground = Vector3::zero;
+  if (Rigidbody* g = hit_.collider->attachedRigidbody()) ground = g->GetPointVelocity(hit_.point);
+  v -= ground;
 
   // Suspension: spring on compression and damper on its rate (the closing speed of the body on the
   // ground along the suspension, which stays sane when a wheel lands); it can only push.
-  Vector3 vTop = FromBt(body->getVelocityInLocalPoint(ToBt(hit_.point + up * radius) - com));
-  if (Rigidbody* g = hit_.collider->attachedRigidbody()) vTop -= g->GetPointVelocity(hit_.point);
-  float rate = -Vector3::Dot(vTop, up);
+  float rate = -Vector3::Dot(vTop - ground, up);
   // The sprung mass's weight plus the spring about the target position: at rest the car stands with
   // its suspension at the target.
-  float weight = sprungMass() * Physics::gravity().magnitude() * std::max(Vector3::Dot(up, Vector3::up), 0.f);
+  float weight = rb->mass() / static_cast<float>(std::max(wheelsOnBody_, 1)) * gravity * std::max(up.y, 0.f);
   float target = suspensionDistance * Mathf::Clamp01(suspensionSpring.targetPosition);
   float force = weight + suspensionSpring.spring * (compression_ - target) + suspensionSpring.damper * rate;
   if (force < 0) force = 0;
@@ -192,12 +219,15 @@ void WheelCollider::Simulate(float dt, int groundedWheels) {
     force = std::max(force, weight) + stop;
   }
 
-  // Tyre frame on the ground.
-  Vector3 fwd = steerAngle != 0.f ? Quaternion::AngleAxis(steerAngle, up) * forward_ : forward_;
+  // Tyre frame on the ground: the wheel's heading turned by the steering about the suspension (which
+  // stands square to the heading), laid on the ground.
+  Vector3 fwd = forward_;
+  if (steerAngle != 0.f) {
+    const float rad = steerAngle * Mathf::Deg2Rad;
+    fwd = forward_ * std::cos(rad) + Vector3::Cross(up, forward_) * std::sin(rad);
+  }
   fwd = Vector3::ProjectOnPlane(fwd, n).normalized();
-  Vector3 side = Vector3::Cross(n, fwd).normalized();
-  Vector3 v = FromBt(body->getVelocityInLocalPoint(ToBt(hit_.point) - com));
-  if (Rigidbody* g = hit_.collider->attachedRigidbody()) v -= g->GetPointVelocity(hit_.point);
+  const Vector3 side = Vector3::Cross(n, fwd);  // both unit and square
   float vf = Vector3::Dot(v, fwd);
   float vs = Vector3::Dot(v, side);
   float shareF = 1.f / (body->computeImpulseDenominator(ToBt(at), ToBt(fwd)) * groundedWheels);
@@ -217,11 +247,12 @@ void WheelCollider::Simulate(float dt, int groundedWheels) {
   float maxFy = load * sidewaysFriction.Evaluate(std::max(std::fabs(sideSlip), sidewaysFriction.extremumSlip));
   float fy = Mathf::Clamp(-vs * shareS / dt, -maxFy, maxFy);
   // Applied together with the other wheels' once all are worked out from the same velocities.
+  const Vector3 tyre = fwd * fx + side * fy;
   pendingImpulse_ = up * (force * dt);
   pendingAt_ = hit_.point;
-  pendingTyre_ = (fwd * fx + side * fy) * dt;
+  pendingTyre_ = tyre * dt;
   pendingTyreAt_ = at;
-  pendingGround_ = -(fwd * fx + side * fy + up * force) * dt;
+  pendingGround_ = -(tyre + up * force) * dt;
   hasPending_ = true;
 
   angularVelocity_ = vf / radius;

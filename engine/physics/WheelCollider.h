@@ -9,6 +9,8 @@
 #include "engine/core/math/Math.h"
 
 class btCollisionObject;
+class btMatrix3x3;
+class btVector3;
 
 namespace engine {
 
@@ -79,9 +81,13 @@ class WheelCollider : public Component {
 
  private:
   friend class PhysicsWorld;
-  void Simulate(float dt, int groundedWheels);
-  // The suspension's ray from the body's pose of this step; false when the wheel has no live body.
-  bool PlaceRay(const Vector3& bodyPos, const Quaternion& bodyRot);
+  // Works out this step's suspension and tyre impulses; `gravity` is the magnitude of the world's.
+  void Simulate(float dt, int groundedWheels, float gravity);
+  // The suspension's ray from the body object's pose of this step (its origin and basis); false when
+  // the wheel has no live body.
+  bool PlaceRay(const btVector3& bodyPos, const btMatrix3x3& bodyBasis);
+  // Off the ground, its suspension fully out.
+  void Unground();
   // Casts the placed ray against the objects the body's broadphase query found.
   void CastAmong(const std::vector<const btCollisionObject*>& candidates);
   void ApplyPending();
@@ -89,6 +95,7 @@ class WheelCollider : public Component {
   bool registered_ = false;
   Ref<Rigidbody> body_;
   bool grounded_ = false;
+  bool placed_ = false;  // its ray placed this step
   WheelHit hit_;
   float hitDistance_ = 0.f;
   float compression_ = 0.f;
@@ -100,6 +107,11 @@ class WheelCollider : public Component {
   int wheelsOnBody_ = 4;
   Vector3 up_, forward_;
   Vector3 rayFrom_, rayTo_;
+  // The wheel's local pose as last read and its ray's frame in the body's frame worked out from it.
+  bool localFrameValid_ = false;
+  Vector3 localPos_, localScale_, localCenter_;
+  Quaternion localRot_;
+  Vector3 relTop_, relUp_, relFwd_;
   bool hasPending_ = false;
   Vector3 pendingImpulse_, pendingAt_, pendingTyre_, pendingTyreAt_, pendingGround_;
 };

@@ -173,11 +173,11 @@ void InGameGUI::PressReplay() {
 }
 
 void InGameGUI::PressNextChallenge() {
-  int current = engine::PlayerPrefs::GetInt(ArenaScenes::kCurrentChallengeKey, 0);
-  if (current < 0 || current > kLastChallenge) current = 0;
-  const int next = std::min(current + 1, kLastChallenge);
+  const ChallengeManagerIngame* running = ChallengeManagerIngame::Instance();
+  const int current = running ? running->currentChallenge : ChallengeManagerIngame::StoredChallenge();
+  const int next = std::clamp(current + 1, 0, kLastChallenge);
   engine::PlayerPrefs::SetInt(ArenaScenes::kCurrentChallengeKey, next);
-  engine::PlayerPrefs::SetString(ArenaScenes::kSceneNameKey, "Track_" + std::to_string(next + 1) + "_2");
+  engine::PlayerPrefs::SetString(ArenaScenes::kSceneNameKey, ChallengeManagerIngame::SceneName(next));
   TimeScaleOwner::Reset();
   engine::SceneManager::LoadScene(ArenaScenes::kLoadingBetween);
 }

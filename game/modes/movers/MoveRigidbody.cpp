@@ -27,9 +27,12 @@ void RotateRigidbody::Awake() {
   rb->SetIsKinematic(true);
 }
 
+void SpinBodyOneStep(Rigidbody& rb, const Vector3& eulerDegPerSecond) {
+  rb.MoveRotation(rb.rotation() * Quaternion::Euler(eulerDegPerSecond * Time::fixedDeltaTime()));
+}
+
 void RotateRigidbody::FixedUpdate() {
-  if (!rb) return;
-  rb->MoveRotation(rb->rotation() * Quaternion::Euler(m_EulerAngleVelocity * Time::fixedDeltaTime()));
+  if (rb) SpinBodyOneStep(*rb, m_EulerAngleVelocity);
 }
 
 void RotateTransform::Update() { transform()->Rotate(Vector3::forward, speed * Time::deltaTime()); }

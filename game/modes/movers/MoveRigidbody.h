@@ -16,6 +16,10 @@ class MoveRigidbody : public PingPongMover {
   bool LoopsOnFixedStep() const override { return true; }
 };
 
+// Turns a kinematic body by its rate (degrees per second per axis) over one fixed step, about its own
+// axes, pushing what it meets.
+void SpinBodyOneStep(engine::Rigidbody& rb, const engine::Vector3& eulerDegPerSecond);
+
 // Spins a kinematic body about its own axes at a constant rate (degrees per second per axis).
 class RotateRigidbody : public engine::Component {
  public:

@@ -12,6 +12,7 @@
 #include "game/modes/movers/TweenRotation.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/PhysicsTestUtil.h"
+#include "tests/support/CarTestRig.h"
 
 namespace {
 
@@ -73,6 +74,65 @@ TEST_F(MoversTest, RidingPlatformTakesWhatEntersAndLetsItGoToTheRoot) {
   Loop::RunFor(0.2f);
   EXPECT_EQ(crate->transform()->parent(), nullptr);
 }
+
+// A loose body on a riding platform keeps its place on it while the platform slides or turns: the
+// simulation owns the body, so being parented under the platform alone leaves it behind.
+struct Ride {
+  const char* name;
+  bool car;
+  bool turn;  // a turntable rather than a sliding platform
+};
+
+void PrintTo(const Ride& r, std::ostream* os) { *os << r.name; }
+
+class RidingPlatform : public engine::test::EngineTest, public ::testing::WithParamInterface<Ride> {};
+
+TEST_P(RidingPlatform, CarriesALooseBodyWhereItStandsAndBack) {
+  const Ride& ride = GetParam();
+  engine::test::Ground(400.f);
+  GameObject* platform = GameObject::Create("Platform");
+  platform->transform()->SetPosition({0, 0.5f, 0});
+  platform->AddComponent<Rigidbody>();
+  platform->AddComponent<BoxCollider>()->SetSize({10, 0.4f, 10});
+  if (ride.turn) {
+    platform->AddComponent<RotateRigidbody>()->m_EulerAngleVelocity = {0, 45, 0};
+  } else {
+    auto* mover = platform->AddComponent<MoveRigidbody>();
+    mover->StartPosition = {0, 0.5f, 0};
+    mover->FinishPosition = {20, 0.5f, 0};
+    mover->Duration = 4.f;
+  }
+  GameObject* zone = GameObject::Create("Ride", platform->transform());
+  zone->transform()->SetLocalPosition({0, 1.2f, 0});
+  auto* trigger = zone->AddComponent<BoxCollider>();
+  trigger->SetSize({9.8f, 2, 9.8f});
+  trigger->SetIsTrigger(true);
+  zone->AddComponent<TriggerParent>();
+  const Vector3 start{3, 0, 0};  // where the rider stands, from the platform's centre
+  Transform* rider = ride.car ? engine::test::BuildCar("Car", start + Vector3{0, 0.9f, 0}, 90.f)->transform()
+                              : engine::test::Box("Crate", start + Vector3{0, 1.3f, 0}, {1, 1, 1}, 50.f)->transform();
+  auto offsetOnPlatform = [&] {
+    Vector3 d = platform->transform()->InverseTransformPoint(rider->position());
+    return Vector3{d.x, 0, d.z};
+  };
+  // Slide: 4 s out, 1 s wait, back. Turn: 180 degrees in 4 s, then 45 more.
+  Loop::RunFor(4.5f);
+  EXPECT_EQ(rider->parent(), zone->transform());
+  EXPECT_LT((offsetOnPlatform() - start).magnitude(), 0.6f) << "left behind at x " << rider->position().x << " z " << rider->position().z;
+  if (ride.turn) {
+    EXPECT_NEAR(rider->position().x, -3.f, 0.6f) << "half way round";
+  } else {
+    EXPECT_NEAR(rider->position().x, 23.f, 0.6f);
+  }
+  Loop::RunFor(3.f);
+  EXPECT_LT((offsetOnPlatform() - start).magnitude(), 0.6f) << "and on the way back";
+  EXPECT_GT(rider->position().y, 0.6f) << "still standing on the platform";
+}
+
+INSTANTIATE_TEST_SUITE_P(Riders, RidingPlatform,
+                         ::testing::Values(Ride{"CrateSliding", false, false}, Ride{"CarSliding", true, false},
+                                           Ride{"CrateTurning", false, true}, Ride{"CarTurning", true, true}),
+                         [](const ::testing::TestParamInfo<Ride>& i) { return std::string(i.param.name); });
 
 TEST_F(MoversTest, RotationTweenWaitsItsDelayTurnsTheBodyAndEndsOnceSwitchedOff) {
   GameObject* g = GameObject::Create("Gate");
