@@ -21,6 +21,8 @@
 #include "game/modes/props/HealthKit.h"
 #include "game/modes/props/PressDamage.h"
 #include "game/profile/InGameCurrency.h"
+#include "game/services/AdsLocker.h"
+#include "game/services/SkarnUtilities.h"
 #include "game/vehicle/camera/VehicleCameraController.h"
 #include "game/vehicle/gamemode/RCCGameController.h"
 #include "game/vehicle/gamemode/SpawnPointProxy.h"
@@ -146,8 +148,8 @@ void Platform(const MoverSpec& m) {
   zone->AddComponent<TriggerParent>();
 }
 
-void Coins(const ArenaLocation& l) {
-  if (l.coins.empty()) return;
+tmpCoinCounter* Coins(const ArenaLocation& l) {
+  if (l.coins.empty()) return nullptr;
   GameObject* root = GameObject::Create("Coins");
   for (const Vector3& p : l.coins) {
     GameObject* c = GameObject::Create("Coin", root->transform());
@@ -157,7 +159,7 @@ void Coins(const ArenaLocation& l) {
     s->SetRadius(kCoinRadius);
     c->AddComponent<tmpCoin>();
   }
-  root->AddComponent<tmpCoinCounter>();
+  return root->AddComponent<tmpCoinCounter>();
 }
 
 SpawnPointProxy* SpawnPoints(const ArenaLocation& l) {
@@ -192,9 +194,12 @@ void BuildArena(const ArenaLocation& l) {
   for (const Vector3& p : l.presses) Press(p);
   for (const Vector3& p : l.hammers) Hammer(p);
   for (const MoverSpec& m : l.platforms) Platform(m);
-  Coins(l);
+  tmpCoinCounter* coins = Coins(l);
   SpawnPointProxy* proxy = SpawnPoints(l);
 
+  // The reward buttons' pacer and utilities; each keeps the first copy of the run.
+  GameObject::Create("AdsLocker")->AddComponent<AdsLocker>();
+  GameObject::Create("SkarnUtilities")->AddComponent<SkarnUtilities>();
   GameObject::Create("InGameCurrency")->AddComponent<InGameCurrency>();
   GameObject::Create("InGameManager")->AddComponent<InGameManager>();
   auto* derby = GameObject::Create("DerbyManager")->AddComponent<DerbyManager>();
@@ -208,7 +213,9 @@ void BuildArena(const ArenaLocation& l) {
   spawner->botCarsPrefabsIndexes.assign(carmodels::Specs().size(), 0);
   spawnerObject->SetActive(true);
 
-  BuildArenaHud();
+  ArenaHud hud = BuildArenaHud();
+  // The free-ride panel counts the level's coins.
+  if (coins) coins->label = hud.gui->txtFreeride;
 
   GameObject* rig = GameObject::Create("CameraRig");
   GameObject* cam = GameObject::Create("MainCamera", rig->transform());

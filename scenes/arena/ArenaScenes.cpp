@@ -46,16 +46,18 @@ const ArenaLocation kHarbour{
     kCrystals,
 };
 
-// A walled rooftop car park: closed walls, ramps in the corners, two presses and a hammer.
+// A walled rooftop car park: closed walls, ramps in the corners, two presses and a hammer, and a row of
+// coins down the middle.
 const ArenaLocation kRooftop{
     "ArenaRooftop",
     35.f, 2.f, 0.f,
     {{{-25, 0, -25}, 45.f, 8.f, 2.f, 8.f}, {{25, 0, 25}, 225.f, 8.f, 2.f, 8.f}},
-    {{0, 0, 15}, {-15, 0, 0}, {15, 0, 0}},
-    {{0, 0, -25}},
+    {{-15, 0, 0}, {15, 0, 0}},
+    {{0, 0, -28}},
     {{-12, 0, 12}, {12, 0, -12}},
-    {{0, 0, 0}},
-    {{-25, 0, 25}, {25, 0, -25}, {0, 0, 28}, {-28, 0, 0}, {28, 0, 0}, {-10, 0, -10}},
+    {{15, 0, 15}},
+    {{0, 0, -14}, {0, 0, -8}, {0, 0, -2}, {-25, 0, 25}, {25, 0, -25}, {0, 0, 28}, {-28, 0, 0}, {28, 0, 0},
+     {-10, 0, -10}},
     {},
     kRewards,
     kCrystals,
