@@ -24,24 +24,24 @@ bool FieldRegistry::Has(std::string_view typeName, std::string_view fieldName) {
   return Table().count({std::string(typeName), std::string(fieldName)}) > 0;
 }
 
-bool FieldRegistry::Apply(GameObject& target, std::string_view typeName, std::string_view fieldName,
-                          const FieldValue& value) {
+FieldRegistry::Result FieldRegistry::Set(GameObject& target, std::string_view typeName, std::string_view fieldName,
+                                         const FieldValue& value) {
   auto it = Table().find(std::make_pair(std::string(typeName), std::string(fieldName)));
   std::string what = std::string(typeName) + "." + std::string(fieldName);
   if (it == Table().end()) {
     Debug::LogWarning("[FieldRegistry] unknown field " + what + ", skipped");
-    return false;
+    return Result::UnknownField;
   }
   Component* c = it->second.find(target);
   if (!c) {
     Debug::LogWarning("[FieldRegistry] '" + target.name() + "' has no " + std::string(typeName) + ", skipped");
-    return false;
+    return Result::NoComponent;
   }
   if (!it->second.set(*c, value)) {
     Debug::LogWarning("[FieldRegistry] value of the wrong type for " + what + ", skipped");
-    return false;
+    return Result::WrongType;
   }
-  return true;
+  return Result::Set;
 }
 
 }  // namespace engine

@@ -28,10 +28,15 @@ class FieldRegistry {
           return true;
         });
   }
-  // Sets the field on the first component of that type on `target`; false (logged) when the type, the
-  // field or the component is missing, or the value's type does not match.
-  static bool Apply(GameObject& target, std::string_view typeName, std::string_view fieldName,
+  enum class Result { Set, UnknownField, NoComponent, WrongType };
+  // Sets the field on the first component of that type on `target`; anything but Set is logged and
+  // leaves the component as it was.
+  static Result Set(GameObject& target, std::string_view typeName, std::string_view fieldName,
                     const FieldValue& value);
+  static bool Apply(GameObject& target, std::string_view typeName, std::string_view fieldName,
+                    const FieldValue& value) {
+    return Set(target, typeName, fieldName, value) == Result::Set;
+  }
   static bool Has(std::string_view typeName, std::string_view fieldName);
 
  private:

@@ -1,24 +1,13 @@
 #pragma once
-// The "no video ready" notice: blinks for 1.6 s (its alpha toggling every 0.1 s of real time) and hides
-// again; a call while it blinks only restarts the 1.6 s. The first instance wins and survives loads.
-#include "engine/core/Component.h"
-#include "engine/core/Ref.h"
-#include "engine/core/Routine.h"
-#include "engine/ui/CanvasGroup.h"
+// The "no video is ready" toast: blinks 16 times at 0.1 s of real time and hides.
+#include "game/appflow/popups/BlinkingToast.h"
 
-class NoAdsLoaded : public engine::Component {
+class NoAdsLoaded : public BlinkingToast<NoAdsLoaded> {
  public:
-  static inline engine::Ref<NoAdsLoaded> Instance;
-  engine::Ref<engine::CanvasGroup> notice;  // what blinks; hidden (alpha 0) at rest
+  static constexpr float MAX_TIME_DELAY = 1.6f;
+  static constexpr float switchSpan = 0.1f;
 
-  void ShowNotification();
-  bool blinking() const { return left_ > 0.f; }
-
-  void Awake() override;
-  void OnDestroy() override;
+  void ShowNotification() { Blink(); }
+  bool blinking() const { return isTicking; }
   std::string_view TypeName() const override { return "NoAdsLoaded"; }
-
- private:
-  engine::Routine Blink();
-  float left_ = 0.f;
 };

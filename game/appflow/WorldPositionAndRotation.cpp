@@ -1,9 +1,11 @@
 #include "game/appflow/WorldPositionAndRotation.h"
 
 #include "engine/core/FieldRegistry.h"
+#include "engine/core/Log.h"
 
 void WorldPositionAndRotation::ApplyAdditionalSettingsOn(engine::GameObject& spawned) const {
-  for (const AdditionalSetup& s : AdditionalSetupsList) {
+  using Result = engine::FieldRegistry::Result;
+  for (const AdditionalSetups& s : AdditionalSetupsList) {
     engine::FieldValue value;
     if (s.isBool) {
       value = s.boolValue;
@@ -16,9 +18,16 @@ void WorldPositionAndRotation::ApplyAdditionalSettingsOn(engine::GameObject& spa
     } else if (s.isVector3) {
       value = s.vector3Value;
     } else {
-      if (!engine::FieldRegistry::Has(s.typeToFind, s.fieldName)) return;
+      if (!engine::FieldRegistry::Has(s.typeToFind, s.fieldName)) {
+        engine::Debug::LogWarning("[WorldPositionAndRotation] unknown field " + s.typeToFind + "." + s.fieldName +
+                                  ", the rest skipped");
+        return;
+      }
+      engine::Debug::LogWarning("[WorldPositionAndRotation] no value chosen for " + s.typeToFind + "." + s.fieldName +
+                                ", skipped");
       continue;
     }
-    if (!engine::FieldRegistry::Apply(spawned, s.typeToFind, s.fieldName, value)) return;
+    Result r = engine::FieldRegistry::Set(spawned, s.typeToFind, s.fieldName, value);
+    if (r == Result::UnknownField || r == Result::NoComponent) return;
   }
 }

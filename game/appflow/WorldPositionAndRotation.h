@@ -1,5 +1,5 @@
 #pragma once
-// Placement record of a spawned object: pose, scale and field settings applied by component type and
+// Placement record of a placed object: pose, scale, and field settings applied by component type and
 // field name.
 #include <string>
 #include <vector>
@@ -11,10 +11,12 @@
 
 class WorldPositionAndRotation {
  public:
-  struct AdditionalSetup {
+  // One field setting; the first set flag in the order bool, float, int, 2- and 3-vector picks the value.
+  struct AdditionalSetups {
     std::string typeToFind;
     std::string fieldName;
-    int bindingFlags = 0;
+    // Instance members that are not public; the field registry holds only instance fields.
+    int bindingFlags = 36;
     bool isBool = false, isFloat = false, isInt = false, isVector2 = false, isVector3 = false;
     bool boolValue = false;
     float floatValue = 0.f;
@@ -23,11 +25,20 @@ class WorldPositionAndRotation {
     engine::Vector3 vector3Value;
   };
 
+  WorldPositionAndRotation() = default;
+  WorldPositionAndRotation(engine::Vector3 position, engine::Quaternion rot, engine::Vector3 scl)
+      : worldPosition(position), rotation(rot), scale(scl) {}
+
   engine::Vector3 worldPosition;
   engine::Quaternion rotation = engine::Quaternion::identity;
   engine::Vector3 scale = engine::Vector3::one;
-  std::vector<AdditionalSetup> AdditionalSetupsList;
+  std::vector<AdditionalSetups> AdditionalSetupsList;
 
-  // In list order; stops at the first setting whose type, field or component is missing.
+  const engine::Vector3& WorldPosition() const { return worldPosition; }
+  const engine::Quaternion& Rotation() const { return rotation; }
+  const engine::Vector3& Scale() const { return scale; }
+
+  // In list order. A missing type, field or component ends the list; a value of the wrong type for
+  // its field, or a setting without a value, is skipped with a log line.
   void ApplyAdditionalSettingsOn(engine::GameObject& spawned) const;
 };

@@ -11,11 +11,11 @@
 #include "engine/vehicle/CarAIController.h"
 #include "engine/vehicle/CarController.h"
 #include "game/foundation/utils/TimeScaleOwner.h"
-#include "game/garage/CarTemplateInfos.h"
 #include "game/modes/ArenaOnline.h"
 #include "game/modes/DerbyManager.h"
 #include "game/modes/FallCarsMapGenerator.h"
 #include "game/vehicle/camera/VehicleCameraController.h"
+#include "game/vehicle/gamemode/CarTemplateInfos.h"
 #include "game/vehicle/health_damage/CarHealth.h"
 
 namespace {
@@ -47,6 +47,7 @@ void BotSpawner::Init() {
     engine::Destroy(gameObject());
     return;
   }
+  CarHealthEvents::allBotsCrashed().Add(this, [this](bool& all) { all = all || allBotsCrashed; });
   const size_t n = botCarsPrefabsIndexes.size();
   for (size_t i = 0; i < n; ++i) botCarsPrefabsIndexes[i] = static_cast<int>(i);
   const int playerCar = engine::PlayerPrefs::GetInt("CurrentCar", 0);

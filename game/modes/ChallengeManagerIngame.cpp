@@ -5,7 +5,9 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "game/appflow/arenaloaders/SceneNames.h"
+#include "game/modes/PlayerScript.h"
 #include "game/services/AnalyticsEventer.h"
+#include "game/vehicle/gamemode/RCCGameController.h"
 
 using engine::PlayerPrefs;
 
@@ -33,6 +35,9 @@ int ChallengeManagerIngame::StoredChallenge() {
 }
 
 void ChallengeManagerIngame::Init() {
+  RCCGameController::playerCarStarted().Add(this, [](CarPhysicsController* car) {
+    car->gameObject()->AddComponent<PlayerScript>();
+  });
   isGame = false;
   currentChallenge = StoredChallenge();
   record = PlayerPrefs::GetFloat(RecordKey(currentChallenge), kNoRecord);

@@ -16,7 +16,9 @@
 #include "game/modes/coins/tmpCoinCounter.h"
 #include "game/modes/derby/DerbyPlayerLink.h"
 #include "game/profile/InGameCurrency.h"
+#include "game/modes/PlayerScript.h"
 #include "game/services/AnalyticsEventer.h"
+#include "game/vehicle/gamemode/RCCGameController.h"
 #include "game/vehicle/health_damage/CarHealth.h"
 
 namespace {
@@ -46,6 +48,11 @@ void DerbyManager::Init() {
   currentLocation = engine::PlayerPrefs::GetInt(ArenaScenes::kCurrentLocationKey, 0);
   isGame = false;
   if (!GetComponent<DerbyPlayerLink>()) gameObject()->AddComponent<DerbyPlayerLink>();
+  CarHealthEvents::botWrecked().Add(this, [this](CarHealth* bot) { KillThis(bot); });
+  RCCGameController::playerCarStarted().Add(this, [this](CarPhysicsController* car) {
+    player = car->rigid.get();
+    if (!car->GetComponent<PlayerScript>()) car->gameObject()->AddComponent<PlayerScript>();
+  });
 }
 
 void DerbyManager::Start() {

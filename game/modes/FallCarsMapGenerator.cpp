@@ -5,12 +5,20 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/math/Random.h"
+#include "game/modes/PlayerScript.h"
 #include "game/modes/race/RoadPieces.h"
 #include "game/services/AnalyticsEventer.h"
+#include "game/vehicle/gamemode/RCCGameController.h"
 
 using namespace engine;
 
 void FallCarsMapGenerator::Init() {
+  RCCGameController::playerCarStarted().Add(this, [this](CarPhysicsController* car) {
+    Rigidbody* body = car->rigid.get();
+    players.emplace_back(body);
+    car->gameObject()->AddComponent<PlayerScript>();
+    player = body;
+  });
   isGame = false;
   start = Place(startPrefab, kPieceSpacing, "start");
   if (prefabs.empty()) {

@@ -18,6 +18,8 @@
 #include "game/profile/InGameCurrency.h"
 #include "game/vehicle/CarPhysicsController.h"
 #include "game/vehicle/camera/VehicleCameraController.h"
+#include "game/vehicle/gamemode/RCCGameController.h"
+#include "game/vehicle/health_damage/CarHealth.h"
 
 namespace {
 
@@ -48,6 +50,8 @@ void InGameGUI::Init() {
   SetText(txtChallenge, "00:00:00");
   SetText(txtFreeride, "0");
   ArenaLinks::roundHud = [] { return static_cast<IRoundResultHud*>(InGameGUI::Instance()); };
+  RCCGameController::playerCarStarted().Add(this, [this](CarPhysicsController* car) { player = car; });
+  CarHealthEvents::playerWrecked().Add(this, [this](CarHealth*) { SetActive(hudLock, true); });
 }
 
 void InGameGUI::OnDestroy() {

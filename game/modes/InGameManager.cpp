@@ -10,6 +10,15 @@
 #include "game/modes/DerbyManager.h"
 #include "game/modes/FallCarsMapGenerator.h"
 #include "game/modes/InGameGUI.h"
+#include "game/vehicle/gamemode/RCCGameController.h"
+#include "game/vehicle/health_damage/CarHealth.h"
+
+void InGameManager::Init() {
+  RCCGameController::playerCarStarted().Add(
+      this, [this](CarPhysicsController* car) { player = car->GetComponent<CarHealth>(); });
+  CarHealthEvents::playerMaxHealthSet().Add(this, [this](float val, CarHealth* car) { SetMaxPlayerHealth(val, car); });
+  CarHealthEvents::playerHealthChanged().Add(this, [this](float val, CarHealth* car) { UpdatePlayerHealth(val, car); });
+}
 
 void InGameManager::SetMaxPlayerHealth(float val, CarHealth* subj) {
   if (!subj || player.get() != subj) return;

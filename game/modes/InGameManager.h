@@ -27,5 +27,5 @@ class InGameManager : public Common::Utils::ComponentSingleton<InGameManager> {
   std::string_view TypeName() const override { return "InGameManager"; }
 
  protected:
-  void Init() override {}
+  void Init() override;
 };

@@ -1,5 +1,5 @@
 #pragma once
-// The checkpoint missions. Least form: whether a mission is in progress.
+// The checkpoint missions. Least form: whether a mission is in progress; a wreck then hides the arrow.
 #include "game/foundation/utils/singletons/ComponentSingleton.h"
 
 class MissionsContainer : public Common::Utils::ComponentSingleton<MissionsContainer> {
@@ -9,5 +9,5 @@ class MissionsContainer : public Common::Utils::ComponentSingleton<MissionsConta
   std::string_view TypeName() const override { return "MissionsContainer"; }
 
  protected:
-  void Init() override {}
+  void Init() override;
 };

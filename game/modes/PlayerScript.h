@@ -3,8 +3,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "game/modes/coins/CoinCollector.h"
+#include "game/vehicle/health_damage/RoundHooks.h"
 
-class PlayerScript : public engine::Component {
+class PlayerScript : public engine::Component, public PlayerCarMark {
  public:
   void Awake() override {
     if (!GetComponent<CoinCollector>()) gameObject()->AddComponent<CoinCollector>();

@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
-#include "game/multiplayer/NetworkedView.h"
+#include "engine/net/NetworkedView.h"
 
 namespace {
 engine::Ref<MultiplayerKillStatusManager> g_instance;
@@ -44,7 +44,7 @@ void MultiplayerKillStatusManager::AddKill(int actor) {
   }
   ++it->second;
   onKillsUpdated.Invoke();
-  if (auto* view = GetComponent<NetworkedView>()) {
-    view->RPC("UpdateKillCountForPlayer", RpcTarget::Others, RpcArgs{{}, {actor, it->second}});
+  if (auto* view = GetComponent<engine::net::NetworkedView>()) {
+    view->RPC("UpdateKillCountForPlayer", engine::net::RpcTarget::Others, engine::net::RpcArgs{{}, {actor, it->second}});
   }
 }

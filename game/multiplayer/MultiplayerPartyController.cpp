@@ -5,7 +5,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Resources.h"
 #include "engine/core/RuntimeEpoch.h"
-#include "game/multiplayer/OnlineEventCode.h"
+#include "game/appflow/online/OnlineEventCode.h"
+#include "game/multiplayer/OnlineHooks.h"
 
 namespace {
 engine::Ref<MultiplayerPartyController> g_instance;
@@ -37,6 +38,7 @@ MultiplayerPartyController* MultiplayerPartyController::Instance() {
 }
 
 void MultiplayerPartyController::SetMode(GameMode mode) {
+  InstallOnlineHooks();
   mode_ = mode;
   if (mode == GameMode::SinglePlayer) {
     if (g_instance) engine::Destroy(g_instance->gameObject());

@@ -6,22 +6,14 @@
 #include "engine/net/RoomService.h"
 
 namespace net = engine::net;
+using net::NetworkedView;
+using net::RpcArgs;
 
 namespace {
 
 RoomClientChannel& The() {
   static RoomClientChannel channel;
   return channel;
-}
-
-net::RpcTarget ToNet(RpcTarget t) {
-  switch (t) {
-    case RpcTarget::All: return net::RpcTarget::All;
-    case RpcTarget::Others: return net::RpcTarget::Others;
-    case RpcTarget::Player: return net::RpcTarget::Player;
-    case RpcTarget::MasterClient: return net::RpcTarget::MasterClient;
-  }
-  return net::RpcTarget::Others;
 }
 
 // The protocol's arguments travel as two arrays, the floats and the integers, each in call order.
@@ -47,12 +39,12 @@ void RoomClientChannel::Ensure() {
 
 int RoomClientChannel::LocalActorNumber() const { return net::RoomService::Client().LocalActorNumber(); }
 
-void RoomClientChannel::SendRpc(int viewId, const std::string& method, RpcTarget target, int targetActor,
+void RoomClientChannel::SendRpc(int viewId, const std::string& method, net::RpcTarget target, int targetActor,
                                 const RpcArgs& args) {
   net::Value::Array floats, ints;
   for (float f : args.floats) floats.emplace_back(f);
   for (int i : args.ints) ints.emplace_back(i);
-  net::RoomService::Client().Rpc(viewId, method, ToNet(target), {net::Value(floats), net::Value(ints)}, targetActor);
+  net::RoomService::Client().Rpc(viewId, method, target, {net::Value(floats), net::Value(ints)}, targetActor);
 }
 
 void RoomClientChannel::RaiseEvent(int code) {

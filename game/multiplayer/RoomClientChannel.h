@@ -9,13 +9,13 @@
 #include "engine/core/math/Quaternion.h"
 #include "engine/core/math/Vector3.h"
 #include "engine/net/RoomCallbacks.h"
-#include "game/multiplayer/NetworkedView.h"
+#include "engine/net/NetworkedView.h"
 
 namespace engine {
 class GameObject;
 }
 
-class RoomClientChannel : public RoomChannel, public engine::net::RoomCallbacks {
+class RoomClientChannel : public engine::net::RoomChannel, public engine::net::RoomCallbacks {
  public:
   // Sets the channel up once (idempotent); every online component calls it before using the client.
   static void Ensure();
@@ -24,11 +24,12 @@ class RoomClientChannel : public RoomChannel, public engine::net::RoomCallbacks 
   // room and is controlled by its master. None when not in a room or the resource is missing.
   static engine::GameObject* Instantiate(const std::string& resource, const engine::Vector3& position,
                                          const engine::Quaternion& rotation, bool roomObject);
-  static void Destroy(NetworkedView* view);
-  static NetworkedView* Find(int viewId);
+  static void Destroy(engine::net::NetworkedView* view);
+  static engine::net::NetworkedView* Find(int viewId);
 
   int LocalActorNumber() const override;
-  void SendRpc(int viewId, const std::string& method, RpcTarget target, int targetActor, const RpcArgs& args) override;
+  void SendRpc(int viewId, const std::string& method, engine::net::RpcTarget target, int targetActor,
+               const engine::net::RpcArgs& args) override;
   void RaiseEvent(int code) override;
 
   void OnEvent(uint8_t code, const engine::net::Value& payload, int senderActor) override;
@@ -42,5 +43,5 @@ class RoomClientChannel : public RoomChannel, public engine::net::RoomCallbacks 
  private:
   static engine::GameObject* Create(const std::string& resource, int viewId, int owner,
                                     const engine::Vector3& position, const engine::Quaternion& rotation);
-  std::map<int, engine::Ref<NetworkedView>> views_;
+  std::map<int, engine::Ref<engine::net::NetworkedView>> views_;
 };

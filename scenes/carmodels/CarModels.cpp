@@ -8,7 +8,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/WheelCollider.h"
-#include "game/garage/CarTemplateInfos.h"
+#include "game/vehicle/gamemode/CarTemplateInfos.h"
 #include "game/vehicle/CarPhysicsController.h"
 #include "game/vehicle/camera/VehicleViewConfig.h"
 #include "game/vehicle/carstats/CarRims.h"

@@ -32,7 +32,9 @@ void NoVideoNotice() {
   engine::RectOf(notice)->SetAnchoredPosition({0, -380});
   notice->AddComponent<engine::Text>()->SetText("no video is ready, try again later");
   auto* blink = canvas->AddComponent<NoAdsLoaded>();
-  blink->notice = notice->AddComponent<engine::CanvasGroup>();
+  blink->notification = notice;
+  blink->canvasGroup = notice->AddComponent<engine::CanvasGroup>();
+  notice->SetActive(false);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "engine/ui/UiTest.h"
 #include "game/multiplayer/MultiplayerExtensions.h"
 #include "game/multiplayer/MultiplayerPartyController.h"
-#include "game/multiplayer/OnlineEventCode.h"
+#include "game/appflow/online/OnlineEventCode.h"
 #include "game/multiplayer/lobby/OpenMultiplayerPanel.h"
 #include "game/multiplayer/lobby/RoomCreatePanel.h"
 #include "game/multiplayer/session/QuickLoaderPopup.h"

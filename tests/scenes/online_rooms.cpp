@@ -11,7 +11,7 @@
 #include "engine/ui/UiTest.h"
 #include "game/multiplayer/MultiplayerExtensions.h"
 #include "game/multiplayer/MultiplayerPartyController.h"
-#include "game/multiplayer/OnlineEventCode.h"
+#include "game/appflow/online/OnlineEventCode.h"
 #include "game/multiplayer/lobby/MultiplayerChat.h"
 #include "game/multiplayer/lobby/MultiplayerInLobbyRoomsBrowse.h"
 #include "game/multiplayer/pregame/LobbyPlayerAssemblyPanel.h"

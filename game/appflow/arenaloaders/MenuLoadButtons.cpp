@@ -5,10 +5,9 @@
 #include "engine/core/Scene.h"
 #include "engine/media/Device.h"
 #include "game/appflow/arenaloaders/SceneNames.h"
-#include "game/appflow/arenaloaders/TervoSceneLoader.h"
 #include "engine/net/RoomService.h"
-#include "game/multiplayer/MultiplayerExtensions.h"
-#include "game/multiplayer/MultiplayerPartyController.h"
+#include "game/appflow/arenaloaders/TervoSceneLoader.h"
+#include "game/appflow/online/OnlineMatch.h"
 
 void ModeMap::ClickMe() {
   engine::QualitySettings::SetPixelLightCount(0);
@@ -30,8 +29,8 @@ void LoadLevelOnClick::OnClick() {
     engine::PlayerPrefs::SetString(ArenaScenes::kSceneNameKey, ArenaScenes::kMenu);
     engine::SceneManager::LoadScene(ArenaScenes::kLoadingBetween);
   }
-  if (MultiplayerExtensions::IsMultiplayer()) {
-    MultiplayerPartyController::SetMode(MultiplayerPartyController::GameMode::SinglePlayer);
+  if (OnlineMatch::IsMultiplayer()) {
+    OnlineMatch::SwitchToSinglePlayer();
     engine::net::RoomService::Client().Disconnect();
   }
 }

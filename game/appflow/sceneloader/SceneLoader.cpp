@@ -6,6 +6,7 @@
 #include "engine/media/Device.h"
 #include "engine/media/Screen.h"
 #include "engine/services/EngineAnalytics.h"
+#include "game/appflow/LoadBar.h"
 #include "game/appflow/NoInternetPopup.h"
 #include "game/profile/oddscripts/GameData.h"
 
@@ -13,9 +14,6 @@ using engine::Debug;
 using State = SceneLoader::LoadingSceneState;
 
 namespace {
-constexpr float kFakeStep = 0.005f;
-constexpr float kFakeInterval = 0.15f;
-constexpr float kFakeCeiling = 0.75f;
 constexpr float kLetInAt = 0.8f;
 }  // namespace
 
@@ -101,23 +99,9 @@ void SceneLoader::SetFill(float f) {
   if (loadImg) loadImg->SetFillAmount(f);
 }
 
-void SceneLoader::StartFakeProgress() {
-  if (fakeProgress_.IsRunning()) return;
-  SetFill(0.f);
-  fakeProgress_ = StartCoroutine(FakeProgress());
-}
+void SceneLoader::StartFakeProgress() { LoadBar::Start(this, loadImg, fakeProgress_); }
 
-void SceneLoader::StopFakeProgress() {
-  StopCoroutine(fakeProgress_);
-  fakeProgress_ = {};
-}
-
-engine::Routine SceneLoader::FakeProgress() {
-  while (loadImg && loadImg->fillAmount() <= kFakeCeiling) {
-    loadImg->SetFillAmount(loadImg->fillAmount() + kFakeStep);
-    co_await engine::WaitForSecondsRealtime{kFakeInterval};
-  }
-}
+void SceneLoader::StopFakeProgress() { LoadBar::Stop(this, fakeProgress_); }
 
 SceneLoader* SceneLoader::EnsureExists() {
   if (Instance) return Instance.get();

@@ -62,7 +62,6 @@ class SceneLoader : public engine::Component {
   bool InBootScene() const;
   void StartFakeProgress();
   void StopFakeProgress();
-  engine::Routine FakeProgress();
   engine::Routine AsyncLoadByName(std::string name);
   engine::Routine AsyncLoadByID(int id);
   // Waits for a held load, letting it in once it passes 0.8; false when the engine gave no load.

@@ -9,8 +9,8 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/modes/props/PropHooks.h"
 #include "game/profile/oddscripts/GameConstants.h"
+#include "game/vehicle/health_damage/CarHealth.h"
 
 using namespace engine;
 
@@ -35,11 +35,11 @@ void ExplodeBarrel::Explode() {
   if (ExplosionEffect) ExplosionEffect->SetActive(true);
   const Vector3 centre = transform()->position();
   // Each car and each body once, however many of its colliders are in reach.
-  std::vector<CarHitPoints*> damaged;
+  std::vector<CarHealth*> damaged;
   std::vector<Rigidbody*> pushed;
   for (Collider* col : Physics::OverlapSphere(centre, radius)) {
     if (!col || col == own || col->gameObject()->name() == "Detector") continue;
-    if (auto* hp = col->GetComponentInParent<CarHitPoints>();
+    if (auto* hp = col->GetComponentInParent<CarHealth>();
         hp && std::find(damaged.begin(), damaged.end(), hp) == damaged.end()) {
       damaged.push_back(hp);
       hp->DamageCar(GameConstants::BarrelExplosionDamage, nullptr, true);

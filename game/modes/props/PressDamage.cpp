@@ -5,7 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/modes/props/PropHooks.h"
+#include "game/vehicle/health_damage/CarHealth.h"
 
 using namespace engine;
 
@@ -15,9 +15,9 @@ void PressDamage::Update() {
 
 void PressDamage::OnCollisionEnter(const Collision& c) {
   if (cd > 0.f || !c.rigidbody) return;
-  auto* hp = c.rigidbody->GetComponent<CarHitPoints>();
+  auto* hp = c.rigidbody->GetComponent<CarHealth>();
   if (!hp) return;
-  ch = dynamic_cast<Component*>(hp);
+  ch = hp;
   Debug::Log("press");
   hp->DamageCar(kDamage, nullptr, true);
   cd = timer;

@@ -4,15 +4,15 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
-class CarHitPoints;
+class CarHealth;
 
 class PressDamage : public engine::Component {
  public:
   static constexpr float kDamage = 5.f;
   float cd = 2.f;     // seconds left before the press can hurt again
   float timer = 0.f;  // the cooldown a hit restarts
-  // The hit points of the last car hit (its component), or none.
-  engine::Ref<engine::Component> ch;
+  // The hit points of the last car hit, or none.
+  engine::Ref<CarHealth> ch;
 
   void Awake() override { timer = cd; }
   void Update() override;

@@ -7,7 +7,7 @@
 #include "engine/net/Wire.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "game/multiplayer/OnlineEventCode.h"
+#include "game/appflow/online/OnlineEventCode.h"
 
 namespace {
 

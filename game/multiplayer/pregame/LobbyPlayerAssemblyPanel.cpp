@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/multiplayer/MultiplayerPartyController.h"
-#include "game/multiplayer/OnlineEventCode.h"
+#include "game/appflow/online/OnlineEventCode.h"
 #include "game/multiplayer/RoomPropertyKey.h"
 #include "game/multiplayer/lobby/OpenMultiplayerPanel.h"
 #include "game/multiplayer/session/OnlineNotices.h"

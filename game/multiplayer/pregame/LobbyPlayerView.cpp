@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/multiplayer/OnlineCallbacks.h"
-#include "game/multiplayer/OnlineEventCode.h"
+#include "game/appflow/online/OnlineEventCode.h"
 
 void LobbyPlayerView::SetPlayer(const std::string& nick, int actorId) {
   playerName_ = nick;

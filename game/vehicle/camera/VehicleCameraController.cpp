@@ -5,21 +5,14 @@
 #include "engine/core/Time.h"
 #include "engine/core/math/Mathf.h"
 #include "engine/ui/PointerEvents.h"
-#include "game/multiplayer/MultiplayerExtensions.h"
-#include "game/multiplayer/MultiplayerSpawners.h"
+#include "game/appflow/online/OnlineMatch.h"
 #include "game/vehicle/camera/VehicleViewConfig.h"
+#include "game/vehicle/gamemode/OnlineCarHooks.h"
 #include "game/vehicle/gamemode/RCCGameController.h"
 #include "game/vehicle/health_damage/CarHealth.h"
 
 using engine::Mathf;
 using engine::Vector3;
-using MPC = MultiplayerPartyController;
-
-namespace {
-bool OnlineFreeRide() {
-  return MultiplayerExtensions::IsMultiplayer() && MPC::ModeInMultiplayer == MPC::MultiplayerMode::FreeRide;
-}
-}  // namespace
 
 void VehicleCameraController::Awake() {
   instance_ = this;
@@ -44,11 +37,13 @@ void VehicleCameraController::OnEnable() {
 void VehicleCameraController::Start() {
   smoothFollow.followVelocity = false;
   StartCoroutine(FollowVelocityLater());
-  if (MultiplayerExtensions::IsMultiplayer()) {
-    MultiplayerSpawners::AddCallbackOnPlayerCarSpawn(this, [this] { OnOnlineCarSpawned(); });
-    if (OnlineFreeRide()) {
+  if (OnlineMatch::IsMultiplayer()) {
+    OnlineCarHooks* online = OnlineCarHooks::Installed();
+    if (!online) return;
+    online->AddCallbackOnPlayerCarSpawn(this, [this] { OnOnlineCarSpawned(); });
+    if (OnlineMatch::IsFreeRide()) {
       freeRideOnline_ = true;
-      MultiplayerSpawners::onPlayerCarRespawned().Add(this, [this] { OnOnlineCarSpawned(); });
+      online->onPlayerCarRespawned().Add(this, [this] { OnOnlineCarSpawned(); });
     }
   } else {
     RCCGameController::AddCallbackOnCarSpawn(this, [this](engine::GameObject* car) { OnCarSpawned(car); });
@@ -77,14 +72,15 @@ void VehicleCameraController::OnCarSpawned(engine::GameObject* car) {
 }
 
 void VehicleCameraController::OnOnlineCarSpawned() {
-  MultiplayerSpawners* spawner = MultiplayerSpawners::Instance();
-  if (!spawner) return;
-  auto* ctrl = dynamic_cast<CarPhysicsController*>(spawner->PlayerController.get());
+  OnlineCarHooks* online = OnlineCarHooks::Installed();
+  std::optional<OnlineCarHooks::PlayerCar> spawned = online ? online->CurrentPlayerCar() : std::nullopt;
+  if (!spawned) return;
+  CarPhysicsController* ctrl = spawned->controller;
   _playerCarController = ctrl;
   if (ctrl) target = ctrl->transform();
   if (freeRideOnline_) {
     if (CarHealth* old = _playerCarHealth.get()) old->OnCarDead.Remove(deathHandler_);
-    _playerCarHealth = dynamic_cast<CarHealth*>(spawner->PlayerCarHealth.get());
+    _playerCarHealth = spawned->health;
     if (CarHealth* h = _playerCarHealth.get()) deathHandler_ = h->OnCarDead.Add(this, [this] { OnPlayerCarDead(); });
   }
 }
@@ -195,8 +191,7 @@ void VehicleCameraController::LateUpdate() {
 }
 
 void VehicleCameraController::Step() {
-  if (MultiplayerExtensions::IsMultiplayer() && MPC::ModeInMultiplayer == MPC::MultiplayerMode::Derby &&
-      !_playerCarController) {
+  if (OnlineMatch::IsDerby() && !_playerCarController) {
     return;
   }
   if (!blockLookAtMode && noDragCam) mode = m_prevMode;

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "game/appflow/SceneLoader2.h"
-#include "game/multiplayer/MultiplayerDeathScreen.h"
+#include "game/vehicle/gamemode/OnlineCarHooks.h"
 #include "game/vehicle/gamemode/PlayerCarHolder.h"
 
 engine::Task<> ModeSpawnTemplates::SpawnObject(engine::Transform* parent) const {
@@ -31,7 +31,9 @@ void GameModeSetter::Awake() {
 engine::Task<> GameModeSetter::StartLoadProcess() {
   const bool online = IsMultiplayer();
   const std::vector<ModeSpawnTemplates> list = online ? multiplayerPlayerSpawnTemplates : singlePlayerSpawnTemplates;
-  if (online) MultiplayerDeathScreen::isDead = false;
+  if (online) {
+    if (OnlineCarHooks* hooks = OnlineCarHooks::Installed()) hooks->ClearDeathMark();
+  }
   std::vector<engine::Task<>> spawns;
   for (const ModeSpawnTemplates& entry : list) spawns.push_back(entry.SpawnObject(transform()));
   engine::Task<> all = engine::Tasks::WhenAll(std::move(spawns));

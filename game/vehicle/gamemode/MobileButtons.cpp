@@ -9,12 +9,10 @@
 #include "engine/vehicle/CarCamera.h"
 #include "engine/vehicle/CarSceneManager.h"
 #include "engine/vehicle/CarSettings.h"
-#include "game/multiplayer/MultiplayerExtensions.h"
-#include "game/multiplayer/MultiplayerSpawners.h"
+#include "game/appflow/online/OnlineMatch.h"
+#include "game/vehicle/gamemode/OnlineCarHooks.h"
 #include "game/vehicle/gamemode/RCCGameController.h"
 #include "game/vehicle/health_damage/CarHealth.h"
-
-using MPC = MultiplayerPartyController;
 
 void CarTouchControl::Update() {
   if (engine::Slider* s = slider.get()) {
@@ -38,17 +36,18 @@ void MobileButtons::ChangeCamera() {
 
 void MobileButtons::Awake() {
   _playerCarController = nullptr;
-  if (!MultiplayerExtensions::IsMultiplayer()) return;
-  MultiplayerSpawners::AddCallbackOnPlayerCarSpawn(this, [this] { OnPlayerCarSpawned(); });
-  if (MPC::ModeInMultiplayer == MPC::MultiplayerMode::FreeRide) {
+  OnlineCarHooks* online = OnlineMatch::IsMultiplayer() ? OnlineCarHooks::Installed() : nullptr;
+  if (!online) return;
+  online->AddCallbackOnPlayerCarSpawn(this, [this] { OnPlayerCarSpawned(); });
+  if (OnlineMatch::IsFreeRide()) {
     freeRideOnline_ = true;
-    MultiplayerSpawners::onPlayerCarRespawned().Add(this, [this] { OnPlayerCarSpawned(); });
+    online->onPlayerCarRespawned().Add(this, [this] { OnPlayerCarSpawned(); });
   }
 }
 
 void MobileButtons::Start() {
   if (CarTouchControl* brake = brakeButton.get()) orgBrakeButtonPos = brake->transform()->position();
-  if (!MultiplayerExtensions::IsMultiplayer()) {
+  if (!OnlineMatch::IsMultiplayer()) {
     RCCGameController::AddCallbackOnCarSpawn(this, [this](engine::GameObject* car) { OnPlayerCarSpawned(car); });
   }
 }
@@ -61,12 +60,13 @@ void MobileButtons::OnPlayerCarSpawned(engine::GameObject* car) {
 }
 
 void MobileButtons::OnPlayerCarSpawned() {
-  MultiplayerSpawners* spawner = MultiplayerSpawners::Instance();
-  if (!spawner) return;
-  _playerCarController = dynamic_cast<CarPhysicsController*>(spawner->PlayerController.get());
+  OnlineCarHooks* online = OnlineCarHooks::Installed();
+  std::optional<OnlineCarHooks::PlayerCar> spawned = online ? online->CurrentPlayerCar() : std::nullopt;
+  if (!spawned) return;
+  _playerCarController = spawned->controller;
   if (freeRideOnline_) {
     if (CarHealth* old = _playerCarHealth.get()) old->OnCarDead.Remove(deathHandler_);
-    _playerCarHealth = dynamic_cast<CarHealth*>(spawner->PlayerCarHealth.get());
+    _playerCarHealth = spawned->health;
     if (CarHealth* h = _playerCarHealth.get()) deathHandler_ = h->OnCarDead.Add(this, [this] { OnPlayerCarDead(); });
   }
 }

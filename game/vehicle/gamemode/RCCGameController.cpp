@@ -8,15 +8,9 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/math/Random.h"
-#include "game/garage/CarTemplateInfos.h"
-#include "game/modes/DerbyManager.h"
-#include "game/modes/InGameGUI.h"
-#include "game/modes/InGameManager.h"
-#include "game/modes/PlayerScript.h"
-#include "game/modes/ChallengeManagerIngame.h"
-#include "game/modes/FallCarsMapGenerator.h"
-#include "game/multiplayer/MultiplayerExtensions.h"
-#include "game/multiplayer/NetworkedView.h"
+#include "engine/net/NetworkedView.h"
+#include "game/appflow/online/OnlineMatch.h"
+#include "game/vehicle/gamemode/CarTemplateInfos.h"
 #include "game/vehicle/camera/VehicleCameraController.h"
 #include "game/vehicle/gamemode/OnlineSkinner.h"
 #include "game/vehicle/health_damage/CarHealth.h"
@@ -34,6 +28,11 @@ std::vector<RCCGameController::Pending>& RCCGameController::_onSpawnCallbacks() 
   return list;
 }
 
+engine::Event<CarPhysicsController*>& RCCGameController::playerCarStarted() {
+  static engine::Event<CarPhysicsController*> e;
+  return e;
+}
+
 size_t RCCGameController::PendingCallbacks() { return _onSpawnCallbacks().size(); }
 
 void RCCGameController::AddCallbackOnCarSpawn(engine::Object* owner, SpawnCallback callback) {
@@ -49,7 +48,7 @@ void RCCGameController::AddCallbackOnCarSpawn(engine::Object* owner, SpawnCallba
 }
 
 void RCCGameController::Awake() {
-  if (MultiplayerExtensions::IsMultiplayer()) {
+  if (OnlineMatch::IsMultiplayer()) {
     engine::Destroy(gameObject());
     return;
   }
@@ -87,7 +86,7 @@ void RCCGameController::Spawn() {
   car->SetName(record->CarInGameName);
   currCar = car;
   // The same model serves online rooms; offline it needs no network parts.
-  for (auto* view : car->GetComponents<NetworkedView>()) engine::Destroy(view);
+  for (auto* view : car->GetComponents<engine::net::NetworkedView>()) engine::Destroy(view);
   if (auto* skinner = car->GetComponent<OnlineSkinner>()) {
     skinner->GetSkin(index);
     skinner->ApplySkin(skinner->carSkin);
@@ -142,19 +141,7 @@ void RCCGameController::Start() {
   }
   ctrl->StartEngine();
   ctrl->canControl = true;
-  engine::Rigidbody* body = ctrl->rigid.get();
-  if (FallCarsMapGenerator* race = FallCarsMapGenerator::Instance()) {
-    race->players.emplace_back(body);
-    car->AddComponent<PlayerScript>();
-    race->player = body;
-  }
-  if (DerbyManager* derby = DerbyManager::Instance()) {
-    derby->player = body;
-    car->AddComponent<PlayerScript>();
-  }
-  if (ChallengeManagerIngame::Instance()) car->AddComponent<PlayerScript>();
-  if (InGameManager* manager = InGameManager::Instance()) manager->player = car->GetComponent<CarHealth>();
-  if (InGameGUI* gui = InGameGUI::Instance()) gui->player = ctrl;
+  playerCarStarted().Invoke(ctrl);
   spawned_ = true;
   RunSpawnCallbacks();
 }

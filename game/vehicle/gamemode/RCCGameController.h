@@ -1,11 +1,12 @@
 #pragma once
 // The arena levels' player-car spawner: creates the car selected in the garage from its description
 // record, paints it, places it on a spawn point, tells the camera and every waiting component, starts
-// its engine and hands it to whichever mode manager the scene holds.
+// its engine and hands it to the level's mode managers through `playerCarStarted`.
 #include <functional>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "game/vehicle/CarPhysicsController.h"
@@ -29,6 +30,9 @@ class RCCGameController : public engine::Component {
   // Runs the callback at once when a live spawner holds its car, else at the next spawn. The callback
   // is kept only while `owner` lives: a destroyed owner (or one whose scene unloaded) is never called.
   static void AddCallbackOnCarSpawn(engine::Object* owner, SpawnCallback callback);
+  // The placed car's engine runs and it may be driven: the level's mode managers (derby, race,
+  // challenge, in-game manager and interface) take it, before the spawn callbacks run.
+  static engine::Event<CarPhysicsController*>& playerCarStarted();
   CarPhysicsController* GetCurrCarControllerV3() const { return _currCarController.get(); }
   void SetupCar(engine::GameObject* car);
 

@@ -8,29 +8,24 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "game/foundation/utils/TimeScaleOwner.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/vehicle/CarAIController.h"
 #include "engine/vehicle/CarSceneManager.h"
-#include "game/appflow/WaypointArrow.h"
-#include "game/modes/BotHPSlider.h"
-#include "game/modes/BotSpawner.h"
-#include "game/modes/DerbyManager.h"
-#include "game/modes/InGameGUI.h"
-#include "game/modes/InGameManager.h"
-#include "game/modes/MissionCanvas.h"
-#include "game/modes/MissionsContainer.h"
-#include "game/modes/PlayerScript.h"
-#include "game/multiplayer/MultiplayerExtensions.h"
-#include "game/multiplayer/MultiplayerKillStatusManager.h"
-#include "game/multiplayer/NetworkedView.h"
-#include "game/multiplayer/OnlineEventCode.h"
+#include "engine/net/NetworkedView.h"
+#include "game/appflow/online/OnlineEventCode.h"
+#include "game/appflow/online/OnlineMatch.h"
 #include "game/profile/oddscripts/GameData.h"
 #include "game/vehicle/disassemblecars/CarExplosion.h"
 #include "game/vehicle/disassemblecars/DisassembleManager.h"
+#include "game/vehicle/gamemode/OnlineCarHooks.h"
 #include "game/vehicle/health_damage/VehicleDamageForRCC.h"
 #include "game/vehicle/health_damage/WreckHooks.h"
 
-using MultiplayerExtensions::IsMultiplayer;
+using engine::net::NetworkedView;
+using engine::net::RpcArgs;
+using engine::net::RpcTarget;
+using OnlineMatch::IsMultiplayer;
 
 namespace {
 constexpr const char* kUpdateHealth = "UpdateHealthForClients";
@@ -41,6 +36,33 @@ int OwnerOf(const engine::Component* c) {
   return v ? v->ownerActorNumber : -1;
 }
 }  // namespace
+
+// --- Round events -------------------------------------------------------------------------------
+
+engine::Event<float, CarHealth*>& CarHealthEvents::playerMaxHealthSet() {
+  static engine::Event<float, CarHealth*> e;
+  return e;
+}
+engine::Event<float, CarHealth*>& CarHealthEvents::playerHealthChanged() {
+  static engine::Event<float, CarHealth*> e;
+  return e;
+}
+engine::Event<CarHealth*>& CarHealthEvents::playerWrecked() {
+  static engine::Event<CarHealth*> e;
+  return e;
+}
+engine::Event<>& CarHealthEvents::botDeathViewStarted() {
+  static engine::Event<> e;
+  return e;
+}
+engine::Event<CarHealth*>& CarHealthEvents::botWrecked() {
+  static engine::Event<CarHealth*> e;
+  return e;
+}
+engine::Event<bool&>& CarHealthEvents::allBotsCrashed() {
+  static engine::Event<bool&> e;
+  return e;
+}
 
 // --- Killer -------------------------------------------------------------------------------------
 
@@ -118,11 +140,11 @@ void CarHealth::Start() {
   }
   SetCarHp(cachedOriginalCarHP);
 
-  if (!IsMultiplayer() && !GetComponent<PlayerScript>()) gameObject()->SetTag("AI");
+  if (!IsMultiplayer() && !GetComponent<PlayerCarMark>()) gameObject()->SetTag("AI");
   if (CompareTag("Player")) {
     Player = true;
     if (!IsMultiplayer()) {
-      if (InGameManager* m = InGameManager::Instance()) m->SetMaxPlayerHealth(cachedOriginalCarHP, this);
+      CarHealthEvents::playerMaxHealthSet().Invoke(cachedOriginalCarHP, this);
       UpdateDisplay();
       return;
     }
@@ -143,14 +165,14 @@ void CarHealth::Start() {
   } else {
     engine::GameObject* canvas = engine::Instantiate(prefab, transform());
     BotCanvas = canvas;
-    CarHealthSlider = canvas->GetComponentInChildren<BotHPSlider>(true);
+    CarHealthSlider = canvas->GetComponentInChildren<CarHealthBar>(true);
   }
   UpdateDisplay();
 }
 
 NetworkedView* CarHealth::view() const { return GetComponentInParent<NetworkedView>(true); }
 
-bool CarHealth::ControlledHere() const { return MultiplayerExtensions::IsControlledByMe(this); }
+bool CarHealth::ControlledHere() const { return OnlineMatch::IsControlledByMe(this); }
 
 void CarHealth::Update() {
   if (!_immuneDamage) return;
@@ -201,13 +223,7 @@ void CarHealth::OnCarKilledByOther(engine::CarController* killer) {
     }
     actor = kv->ownerActorNumber;
   }
-  if (MultiplayerKillStatusManager* table = MultiplayerKillStatusManager::Instance()) {
-    table->AddKill(actor);
-    return;
-  }
-  MultiplayerKillStatusManager::AddCallbackOnCreate([actor] {
-    if (auto* t = MultiplayerKillStatusManager::Instance()) t->AddKill(actor);
-  });
+  if (OnlineCarHooks* online = OnlineCarHooks::Installed()) online->AddKill(actor);
 }
 
 void CarHealth::HealCar(float healing) {
@@ -268,9 +284,7 @@ void CarHealth::UpdateDisplay() {
   if (!barDone && !Player && CarHealthSlider) SetBar();
   if (!Player || !ControlledHere()) return;
   OnCarHealthChanged.Invoke(_carHp);
-  if (!IsMultiplayer()) {
-    if (InGameManager* m = InGameManager::Instance()) m->UpdatePlayerHealth(_carHp, this);
-  }
+  if (!IsMultiplayer()) CarHealthEvents::playerHealthChanged().Invoke(_carHp, this);
 }
 
 // --- Wreck --------------------------------------------------------------------------------------
@@ -280,21 +294,17 @@ void CarHealth::WreckCar() {
   if (BotCanvas) engine::Destroy(BotCanvas.get());
   auto* ejector = GetComponentInChildren<DriverEjector>(true);
   if (Player) {
-    if (!IsMultiplayer()) engine::Time::SetTimeScale(0.2f);
+    const int slow = IsMultiplayer() ? 0 : TimeScaleOwner::BeginSlowMotion(0.2f);
     if (ejector) ejector->EjectDriverWOFallDetection();
-    if (MissionCanvas::missionCanvas()) MissionCanvas::HideGameOverThings();
-    if (MissionsContainer* missions = MissionsContainer::Instance(); missions && missions->IsMissionInProgress()) {
-      if (WaypointArrow* arrow = WaypointArrow::Instance()) arrow->HideArrow();
-    }
-    if (InGameGUI* gui = InGameGUI::Instance(); gui && gui->hudLock) gui->hudLock->SetActive(true);
-    StartCoroutine(RestoreTimeScale());
+    CarHealthEvents::playerWrecked().Invoke(this);
+    StartCoroutine(RestoreTimeScale(slow));
   } else {
     if (auto* body = GetComponent<engine::Rigidbody>()) body->SetMass(500.f);
     if (ejector) ejector->EjectDriverWOFallDetection();
     if (auto* ai = GetComponent<engine::CarAIController>()) engine::Destroy(ai);
     if (auto* dummy = GetComponentInChildren<SeatedDummy>(true)) dummy->HideManeken();
     StartCoroutine(BotDeathView());
-    if (DerbyManager* derby = DerbyManager::Instance()) derby->KillThis(this);
+    CarHealthEvents::botWrecked().Invoke(this);
   }
   _isWrecked = true;
   if (DeadSmoke) DeadSmoke->SetActive(false);
@@ -302,8 +312,7 @@ void CarHealth::WreckCar() {
 
   auto* car = GetComponent<engine::CarController>();
   auto* explosion = GetComponentInChildren<CarExplosion>(true);
-  if (IsMultiplayer() &&
-      MultiplayerPartyController::ModeInMultiplayer == MultiplayerPartyController::MultiplayerMode::FreeRide) {
+  if (OnlineMatch::IsFreeRide()) {
     // The car stays for its respawn: stopped, exploded and immune.
     if (car) {
       car->canControl = false;
@@ -323,20 +332,23 @@ void CarHealth::WreckCar() {
   OnCarDead.Invoke();
 }
 
-engine::Routine CarHealth::RestoreTimeScale() {
+// Through the time-scale owner: the end of the slow motion leaves a pause or a result screen standing.
+engine::Routine CarHealth::RestoreTimeScale(int slowMotion) {
   co_await engine::WaitForSecondsRealtime{5.f};
-  engine::Time::SetTimeScale(1.f);
+  TimeScaleOwner::EndSlowMotion(slowMotion);
 }
 
 engine::Routine CarHealth::BotDeathView() {
   LookAtCamera* cam = engine::FindObjectOfType<LookAtCamera>();
   if (cam && cam->BlockLookAtMode()) co_return;
-  if (MissionCanvas::missionCanvas()) MissionCanvas::HideGameOverThings();
-  if (!IsMultiplayer()) engine::Time::SetTimeScale(0.4f);
+  CarHealthEvents::botDeathViewStarted().Invoke();
+  const int slow = IsMultiplayer() ? 0 : TimeScaleOwner::BeginSlowMotion(0.4f);
   if (cam) cam->SetLookAtCameraMode(transform());
   co_await engine::WaitForSecondsRealtime{3.f};
-  if (BotSpawner* spawner = BotSpawner::Instance(); spawner && spawner->allBotsCrashed) co_return;
-  engine::Time::SetTimeScale(1.f);
+  bool allBotsCrashed = false;
+  CarHealthEvents::allBotsCrashed().Invoke(allBotsCrashed);
+  if (allBotsCrashed) co_return;
+  TimeScaleOwner::EndSlowMotion(slow);
   cam = engine::FindObjectOfType<LookAtCamera>();
   if (cam) cam->DisableLookAtCameraMode();
 }

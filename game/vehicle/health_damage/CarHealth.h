@@ -10,14 +10,15 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/vehicle/CarController.h"
-#include "game/modes/props/PropHooks.h"
+#include "game/vehicle/health_damage/RoundHooks.h"
 
-class BotHPSlider;
 class DisassembleManager;
+namespace engine::net {
 class NetworkedView;
 struct RpcArgs;
+}  // namespace engine::net
 
-class CarHealth : public engine::Component, public CarHitPoints {
+class CarHealth : public engine::Component {
  public:
   // Who gets the kill: the last car that hit this one, if it hit it just now and did most of the damage.
   class Killer {
@@ -39,12 +40,12 @@ class CarHealth : public engine::Component, public CarHitPoints {
   void SetCarHp(float value) { _carHp = std::max(value, 0.f); }
   float originalCarHP() const { return cachedOriginalCarHP; }
   void SetOriginalCarHP(float value);
-  bool IsPlayer() const override { return Player; }
+  bool IsPlayer() const { return Player; }
   bool IsCarWrecked() const { return _isWrecked; }
   float GetHpPercent() const;
 
-  void DamageCar(float damage, engine::CarController* attacker, bool limited) override;
-  void HealCar(float healing) override;
+  void DamageCar(float damage, engine::CarController* attacker, bool limited);
+  void HealCar(float healing);
   void RepairCar();
   void WreckCar();
   void UpdateRequest();
@@ -53,7 +54,7 @@ class CarHealth : public engine::Component, public CarHitPoints {
   void OnCarKilledByOther(engine::CarController* killer);
 
   bool EnableWreck = true;
-  engine::Ref<BotHPSlider> CarHealthSlider;
+  engine::Ref<CarHealthBar> CarHealthSlider;
   engine::Ref<engine::GameObject> BotCanvas;
   engine::Ref<engine::GameObject> DeadSmoke, DeadFire;
   bool Player = false;
@@ -78,11 +79,11 @@ class CarHealth : public engine::Component, public CarHitPoints {
   void UpdateDisplay();
   void SetBar();
   void SendHealthToOthers();
-  NetworkedView* view() const;
-  void OnRemoteUpdateHealth(int sender, const RpcArgs& args);
-  void OnRemoteSendDamage(int sender, const RpcArgs& args);
+  engine::net::NetworkedView* view() const;
+  void OnRemoteUpdateHealth(int sender, const engine::net::RpcArgs& args);
+  void OnRemoteSendDamage(int sender, const engine::net::RpcArgs& args);
   void OnRoomEvent(int sender, int code);
-  engine::Routine RestoreTimeScale();
+  engine::Routine RestoreTimeScale(int slowMotion);
   engine::Routine BotDeathView();
 
   float _carHp = 0.f;

@@ -9,10 +9,10 @@
 #include "engine/core/math/Random.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/appflow/CameraShake.h"
-#include "game/modes/ScoreCounter.h"
-#include "game/multiplayer/MultiplayerExtensions.h"
+#include "game/appflow/online/OnlineMatch.h"
 #include "game/vehicle/disassemblecars/DisassembleManager.h"
 #include "game/vehicle/health_damage/CarHealth.h"
+#include "game/vehicle/health_damage/RoundHooks.h"
 #include "game/vehicle/health_damage/CarImpactSource.h"
 
 using engine::Vector3;
@@ -37,7 +37,7 @@ struct KeepCenterOfMass {
 CarImpactSource* VehicleDamageForRCC::impactSource() const { return dynamic_cast<CarImpactSource*>(m_vehicle.get()); }
 
 void VehicleDamageForRCC::Start() {
-  _scoreCounter = GetComponent<ScoreCounter>();
+  _scoreCounter = GetComponent<CrashScoreCounter>();
   _CarHealth = GetComponent<CarHealth>();
   vertexRepairRate = 0.5f;
 }
@@ -105,7 +105,7 @@ void VehicleDamageForRCC::ProcessImpact() {
   if (a <= 0.1f) return;
   const float s = car->speed;
 
-  if (!_scoreCounter) _scoreCounter = GetComponent<ScoreCounter>();
+  if (!_scoreCounter) _scoreCounter = GetComponent<CrashScoreCounter>();
   if (_scoreCounter) _scoreCounter->CrashScore(s * 0.5f);
   if (CompareTag("Player")) {
     if (CameraShake* shake = CameraShake::Instance()) shake->ShakeCamera(s * 0.001f, 0.5f);
@@ -144,7 +144,7 @@ void VehicleDamageForRCC::DamageHitPoints(float a, float s) {
   }
   engine::CarController* myAttacker = nullptr;
   engine::CarController* otherAttacker = nullptr;
-  if (MultiplayerExtensions::IsMultiplayer()) {
+  if (OnlineMatch::IsMultiplayer()) {
     myAttacker = other;
     otherAttacker = m_vehicle.get();
     dt = (dt < 0.1f ? dt + 1.f : dt) * 3.f;

@@ -16,7 +16,7 @@
 
 class CarHealth;
 class CarImpactSource;
-class ScoreCounter;
+class CrashScoreCounter;
 
 class VehicleDamageForRCC : public engine::Component {
  public:
@@ -71,7 +71,7 @@ class VehicleDamageForRCC : public engine::Component {
   CarImpactSource* impactSource() const;
 
   engine::Ref<engine::CarController> m_vehicle;
-  engine::Ref<ScoreCounter> _scoreCounter;
+  engine::Ref<CrashScoreCounter> _scoreCounter;
   engine::Ref<CarHealth> _CarHealth;
   std::vector<std::vector<engine::Vector3>> m_originalMeshes;
   std::vector<int> m_moved;

@@ -66,7 +66,7 @@ class RampJumpResultTest : public engine::test::EngineTest {
     offline->popup = GameObject::Create("Popup", offline->transform());
     offline->popup->SetActive(false);
     GameObject* notice = GameObject::Create("NoAds");
-    notice->AddComponent<NoAdsLoaded>()->notice = notice->AddComponent<engine::CanvasGroup>();
+    notice->AddComponent<NoAdsLoaded>()->canvasGroup = notice->AddComponent<engine::CanvasGroup>();
   }
   // The run of the worked example: 80 km/h, 50.4 m, one obstacle of 30 points.
   void FinishWorkedExample() {

@@ -17,6 +17,7 @@
 #include "game/modes/props/LevelTriggers.h"
 #include "game/modes/props/ParticleReducer.h"
 #include "game/modes/props/PressDamage.h"
+#include "game/modes/props/PropHooks.h"
 #include "game/vehicle/CarPhysicsController.h"
 #include "game/vehicle/health_damage/CarHealth.h"
 #include "scenes/cars/DamageCar.h"

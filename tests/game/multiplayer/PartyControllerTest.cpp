@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/multiplayer/MultiplayerExtensions.h"
-#include "game/multiplayer/OnlineEventCode.h"
+#include "game/appflow/online/OnlineEventCode.h"
 #include "tests/game/multiplayer/OnlineFixture.h"
 
 namespace online::test {

@@ -2,13 +2,15 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
-#include "game/multiplayer/OnlineEventCode.h"
+#include "game/appflow/online/OnlineEventCode.h"
 #include "tests/game/multiplayer/OnlineFixture.h"
 
 namespace online::test {
 namespace {
 
 namespace net = engine::net;
+using net::NetworkedView;
+using net::RpcArgs;
 
 struct ObjectBot : Bot {
   std::vector<net::InstantiateInfo> created;

@@ -11,7 +11,7 @@
 #include "game/modes/PlayerScript.h"
 #include "game/multiplayer/MultiplayerKillStatusManager.h"
 #include "game/multiplayer/MultiplayerPartyController.h"
-#include "game/multiplayer/NetworkedView.h"
+#include "engine/net/NetworkedView.h"
 #include "game/vehicle/CarPhysicsController.h"
 #include "game/vehicle/disassemblecars/CarExplosion.h"
 #include "game/vehicle/disassemblecars/DisassembleManager.h"
@@ -26,6 +26,8 @@
 using crashtest::ImpactCar;
 using engine::GameObject;
 using engine::Vector3;
+using engine::net::NetworkedView;
+using engine::net::RpcArgs;
 
 namespace {
 

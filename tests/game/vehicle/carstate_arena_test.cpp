@@ -12,7 +12,7 @@
 #include "game/profile/InGameCurrency.h"
 #include "game/profile/oddscripts/GameConstants.h"
 #include "engine/ui/PointerEvents.h"
-#include "game/garage/CarTemplateInfos.h"
+#include "game/vehicle/gamemode/CarTemplateInfos.h"
 #include "game/vehicle/camera/VehicleCameraController.h"
 #include "game/vehicle/disassemblecars/DisassembleManager.h"
 #include "game/vehicle/dummy/CarManeken.h"

@@ -36,8 +36,8 @@ class GameModeSetterTest : public engine::test::EngineTest {
     e.positionAndRotation.scale = {2, 2, 2};
     return e;
   }
-  static WorldPositionAndRotation::AdditionalSetup Setting(std::string type, std::string field) {
-    WorldPositionAndRotation::AdditionalSetup s;
+  static WorldPositionAndRotation::AdditionalSetups Setting(std::string type, std::string field) {
+    WorldPositionAndRotation::AdditionalSetups s;
     s.typeToFind = std::move(type);
     s.fieldName = std::move(field);
     return s;
@@ -48,7 +48,7 @@ TEST_F(GameModeSetterTest, RegistersWithTheLoaderAndSpawnsItsEntriesUnderItselfW
   GameObject::Create("Loader")->AddComponent<SceneLoader2>();
   GameObject* host = GameObject::Create("ModeSetter");
   auto* setter = host->AddComponent<GameModeSetter>();
-  ASSERT_EQ(SceneLoader2::Instance()->processes.size(), 1u);
+  ASSERT_EQ(SceneLoader2::Instance()->loadingProcesses().size(), 1u);
 
   ModeSpawnTemplates good = Entry("Modes/Prop", {1, 2, 3});
   auto power = Setting("Prop", "power");
@@ -63,7 +63,7 @@ TEST_F(GameModeSetterTest, RegistersWithTheLoaderAndSpawnsItsEntriesUnderItselfW
   setter->singlePlayerSpawnTemplates = {good, Entry("Modes/Nothing", {})};
 
   Time::SetTimeScale(0.f);  // the load waits in real time
-  Task<> load = SceneLoader2::Instance()->processes.front().process->StartLoadProcess();
+  Task<> load = SceneLoader2::Instance()->loadingProcesses().front().process->StartLoadProcess();
   ASSERT_TRUE(Loop::RunUntil([&] { return load.IsCompleted(); }, 2.f));
   EXPECT_TRUE(load.IsCompletedSuccessfully());
   ASSERT_EQ(host->transform()->childCount(), 1);

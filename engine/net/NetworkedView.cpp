@@ -1,7 +1,9 @@
-#include "game/multiplayer/NetworkedView.h"
+#include "engine/net/NetworkedView.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+
+namespace engine::net {
 
 namespace {
 RoomChannel* g_channel = nullptr;
@@ -64,3 +66,5 @@ std::vector<int>& NetworkedView::raisedEvents() {
   static std::vector<int> events;
   return events;
 }
+
+}  // namespace engine::net

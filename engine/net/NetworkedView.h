@@ -1,7 +1,7 @@
 #pragma once
-// The networked view of a car: which player controls it, and its remote calls and room events. The
-// room client fills the sending side and delivers incoming calls with the sender the server states;
-// until then sends go nowhere (and are recorded for tests).
+// The networked object of the room client: which player controls it, and its remote calls and room
+// events. The game's channel over the room client fills the sending side and delivers incoming calls
+// with the sender the server states; until then sends go nowhere (and are recorded for tests).
 #include <functional>
 #include <map>
 #include <string>
@@ -9,8 +9,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/net/RoomTypes.h"
 
-enum class RpcTarget { All = 0, Others = 1, Player = 2, MasterClient = 3 };
+namespace engine::net {
 
 // Arguments of a remote call: the protocol carries 32-bit floats and integers only.
 struct RpcArgs {
@@ -18,7 +19,7 @@ struct RpcArgs {
   std::vector<int> ints;
 };
 
-// What the room client offers the views; set by the client when connected.
+// What the room client offers the views; set by the game's channel when connected.
 class RoomChannel {
  public:
   virtual ~RoomChannel() = default;
@@ -73,3 +74,5 @@ class NetworkedView : public engine::Component {
  private:
   std::map<std::string, Handler> handlers_;
 };
+
+}  // namespace engine::net
