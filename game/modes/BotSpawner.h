@@ -46,6 +46,8 @@ class BotSpawner : public Common::Utils::ComponentSingleton<BotSpawner> {
 
   int BotsCount() const { return botCount; }
   int spawnedCount() const { return static_cast<int>(bots.size()); }
+  // Every car asked for was placed, or given up on.
+  bool spawnDone() const { return spawnDone_; }
 
   void StartBots(int count);
   void StartBotsCor();

@@ -140,7 +140,7 @@ void DerbyManager::StartGame() {
     ShowAlive();
     // Every car spawned so far was wrecked before GO, and no more are coming.
     BotSpawner* spawner = BotSpawner::Instance();
-    const bool moreComing = spawner && spawner->GameInProgress && spawner->spawnedCount() < spawner->botCount;
+    const bool moreComing = spawner && !spawner->spawnDone() && spawner->spawnedCount() < spawner->botCount;
     if (aliveBots.empty() && !moreComing) Win();
   }
 }
