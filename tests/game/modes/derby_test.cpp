@@ -69,6 +69,7 @@ class DerbyArena : public engine::test::EngineTest {
     d->SetBots(bots - d->botsCount);
     d->SetBotsAndStart();
     ASSERT_TRUE(Loop::RunUntil([] { return BotSpawner::Instance()->spawnDone(); }, 10.f));
+    Frames(2);  // the last car's first frame
   }
   void RunToGo() { ASSERT_TRUE(Loop::RunUntil([] { return DerbyManager::Instance()->started(); }, 10.f)); }
   static std::vector<CarHealth*> Bots() {
