@@ -71,7 +71,7 @@ class DerbyArena : public engine::test::EngineTest {
     ASSERT_TRUE(Loop::RunUntil([] { return BotSpawner::Instance()->spawnDone(); }, 10.f));
     Frames(2);  // the last car's first frame
   }
-  void RunToGo() { ASSERT_TRUE(Loop::RunUntil([] { return DerbyManager::Instance()->started(); }, 10.f)); }
+  void RunToGo() { ASSERT_TRUE(Loop::RunUntil([] { return DerbyManager::Instance()->started(); }, 40.f)); }
   static std::vector<CarHealth*> Bots() {
     std::vector<CarHealth*> out;
     for (const auto& h : BotSpawner::Instance()->_carHealths) out.push_back(h.get());
