@@ -7,6 +7,7 @@
 #include "game/foundation/utils/GameTexts.h"
 #include "engine/ui/UiScriptCommands.h"
 #include "game/appflow/settings/PlatformBridges.h"
+#include "scenes/appflow/AppFlowKit.h"
 #include "scenes/appflow/AppFlowScenes.h"
 #include "scenes/arena/ArenaLocations.h"
 #include "scenes/carmodels/ArenaTestScene.h"
@@ -31,6 +32,7 @@ void RegisterAll() {
     engine::Loop::AddStartupHook(InstallPlatformBridges);
   }
   InstallGameTexts();
+  appflow::InstallChaseCameraDrag();
   engine::RegisterUiScriptCommands();
   RegisterLayers();
   appflow::RegisterBoot();  // build scene 0

@@ -10,12 +10,16 @@
 #include "engine/media/AudioSource.h"
 #include "engine/media/SoundManager.h"
 #include "game/appflow/sceneloader/SceneLoader.h"
+#include "game/appflow/settings/DevMode.h"
+#include "game/appflow/settings/Fps.h"
+#include "game/appflow/settings/LeanLocalization.h"
 #include "game/appflow/settings/QualityConsumers.h"
 #include "game/appflow/settings/SettingsManager.h"
 #include "game/appflow/sound/SkarnSoundManager.h"
 #include "game/appflow/startup/LoadingScreen.h"
 #include "game/appflow/startup/PluginInitializer.h"
 #include "game/services/Analytics.h"
+#include "scenes/appflow/AppFlowKit.h"
 #include "scenes/appflow/AppFlowScenes.h"
 #include "scenes/appflow/MenuKit.h"
 #include "scenes/services/ServiceObjects.h"
@@ -99,6 +103,19 @@ void SoundManagerObject() {
   for (int i = 0; i < 2; ++i) m->loopSlots.push_back(source("loop"));
 }
 
+// What both front ends keep for the whole run besides their loaders: the toasts, the developer-mode
+// switches and the keeper of the localisation object.
+void KeptServices() {
+  AddToasts();
+  GameObject::Create("DevModeManager")->AddComponent<DevModeManager>();
+  GameObject::Create("LeanLocalization")->AddComponent<DontDestroyLean>();
+}
+
+// A splash label that follows the language, showing its own text where the phrase has none.
+void Localized(engine::UILabel* label, const char* phrase) {
+  label->gameObject()->AddComponent<LeanLocalizedNGUILabel>()->TranslationName = phrase;
+}
+
 void BuildArenaBoot(engine::Scene&) {
   // What the player sees while the services start, drawn below the overlay that covers it during the load.
   GameObject* splash = GameObject::Create("Splash");
@@ -114,9 +131,18 @@ void BuildArenaBoot(engine::Scene&) {
   starting->fontSize = 40;
   starting->depth = 1;
   starting->SetText("Starting");
+  Localized(title, "boot.title");
+  Localized(starting, "boot.starting");
   LoadingScreen* overlay = Overlay();
-  GameObject::Create("SettingsManager")->AddComponent<SettingsManager>()->dntDestroyOnLoad = true;
+  GameObject* fps = GameObject::Create("Fps");
+  fps->AddComponent<Fps>();
+  auto* settings = GameObject::Create("SettingsManager")->AddComponent<SettingsManager>();
+  settings->dntDestroyOnLoad = true;
+  settings->fpsCounter = fps;
+  // Linked after the manager's creation step: shown only where the build asks for the counter.
+  fps->SetActive(settings->showFPSRuntime);
   SoundManagerObject();
+  KeptServices();
 
   GameObject* analytics = services::BuildAnalyticsObject();
   analytics->GetComponent<Analytics>()->isDebug = true;
@@ -135,16 +161,10 @@ void BuildArenaBoot(engine::Scene&) {
 }
 
 void BuildCrashTestBoot(engine::Scene&) {
+  KeptServices();
+  AddSceneLoader2("Garage");
   GameObject* canvas = MenuCanvas("LoaderCanvas", 50);
-  GameObject* panel = MenuPanel(canvas, "LoadPanel", {1920, 1080}, false);
-  MenuLabel(panel, "Title", {0, 120}, "Loading", 48);
-  GameObject* barGo = engine::CreateUiObject("LoadBar", panel->transform());
-  engine::RectOf(barGo)->SetSizeDelta({900, 36});
-  auto* bar = barGo->AddComponent<engine::Image>();
-  bar->sprite = engine::Sprite::Create("Bar");
-  bar->type = engine::Image::Type::Filled;
-  bar->color = {0.95f, 0.62f, 0.12f, 1.f};
-  bar->raycastTarget = false;
+  auto [panel, bar] = MenuLoadPanel(canvas);
 
   GameObject* ageHost = GameObject::Create("AgeConsent");
   GameObject* age = MenuPanel(canvas, "AgeConsentPopup", {900, 420}, false);

@@ -4,11 +4,16 @@
 
 #include "engine/core/Scene.h"
 #include "engine/media/SoundManager.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/RectTransform.h"
 #include "game/appflow/AudioManager.h"
+#include "game/appflow/SceneLoaderButtonHandler.h"
+#include "game/appflow/settings/QualityConsumers.h"
+#include "game/foundation/tamselutils/ui/ButtonView.h"
 #include "game/appflow/sceneloader/SceneLoader.h"
+#include "scenes/appflow/AppFlowKit.h"
 #include "scenes/appflow/AppFlowScenes.h"
 #include "scenes/appflow/MenuKit.h"
 
@@ -43,14 +48,32 @@ void VolumeSlider(engine::GameObject* canvas, const std::string& name, float y, 
   slider->onValueChanged.AddListener(std::move(set));
 }
 
+// The dummy choice, opened through the newer loader by a button handler.
+void DummyChoiceButton(engine::GameObject* canvas) {
+  engine::GameObject* g = MenuButton(canvas, "Dummy", {720, 330}, "Dummy", nullptr);
+  auto handler = std::make_unique<SceneLoaderButtonHandler>();
+  handler->sceneReferenceToLoad = Tamsel::Utils::SceneReference("Scenes/ManekenChoice.unity");
+  auto* view = g->AddComponent<Tamsel::Utils::UI::ButtonView>();
+  view->_buttonHandlers.push_back(std::move(handler));
+}
+
 }  // namespace
 
 void GarageStandInList(const std::string& garage, const std::vector<std::string>& tests) {
   AudioManager* audio = Music();
   audio->PlayMenuMusic();
+  AddCrashTestLevelServices();
   engine::GameObject* canvas = MenuCanvas("Canvas");
   MenuPanel(canvas, "Background", {1920, 1080}, true);
+  // The showroom's glow behind the list, only at high graphics.
+  engine::GameObject* glow = MenuPanel(canvas, "ShowroomGlow", {1000, 860}, true);
+  glow->GetComponent<engine::Image>()->color = {0.12f, 0.13f, 0.18f, 1.f};
+  glow->AddComponent<DisableIfGraphicLowerThan>()->graphicSetting = DisableIfGraphicLowerThan::GraphicSetting::high;
   MenuLabel(canvas, "Title", {0, 440}, garage + " (stand-in: the garage is not built yet)", 40);
+  engine::GameObject* exit = MenuButton(canvas, "Exit", {720, 460}, "Exit", nullptr);
+  auto* out = exit->AddComponent<ViydiPlz>();
+  exit->GetComponent<engine::Button>()->onClick.AddListener(out, [out] { out->VihodVGarazh(); });
+  DummyChoiceButton(canvas);
   float y = 330.f;
   for (const std::string& test : tests) {
     int index = engine::SceneManager::BuildIndexOf(test);

@@ -57,6 +57,19 @@ engine::Text* MenuLabel(GameObject* parent, const std::string& name, engine::Vec
   return t;
 }
 
+std::pair<GameObject*, engine::Image*> MenuLoadPanel(GameObject* canvas) {
+  GameObject* panel = MenuPanel(canvas, "LoadPanel", {1920, 1080}, false);
+  MenuLabel(panel, "Title", {0, 120}, "Loading", 48);
+  GameObject* barGo = engine::CreateUiObject("LoadBar", panel->transform());
+  engine::RectOf(barGo)->SetSizeDelta({900, 36});
+  auto* bar = barGo->AddComponent<engine::Image>();
+  bar->sprite = engine::Sprite::Create("Bar");
+  bar->type = engine::Image::Type::Filled;
+  bar->color = {0.95f, 0.62f, 0.12f, 1.f};
+  bar->raycastTarget = false;
+  return {panel, bar};
+}
+
 GameObject* MenuButton(GameObject* parent, const std::string& name, engine::Vector2 at, const std::string& caption,
                        std::function<void()> onClick) {
   GameObject* g = engine::CreateUiObject(name, parent->transform());

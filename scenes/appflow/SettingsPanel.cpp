@@ -6,9 +6,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/appflow/popups/OpenUrl.h"
 #include "game/appflow/settings/SettingsQuality.h"
 #include "game/appflow/settings/VibrationController.h"
 #include "game/appflow/sound/SoundVolumeController.h"
+#include "game/foundation/utils/BuildSettings.h"
 #include "scenes/appflow/AppFlowScenes.h"
 #include "scenes/appflow/MenuKit.h"
 
@@ -74,6 +76,11 @@ GameObject* AddSettingsPanel(GameObject* canvas) {
   SoundVolumeController* s = sound;
   MenuButton(panel, "SoundToggle", {-250, -190}, "sound", [s] { s->PublicOnClick(); });
   MenuButton(panel, "MusicToggle", {-250, -300}, "music", [s] { s->PublicOnClickMusic(); });
+
+  GameObject* privacy = MenuButton(panel, "Privacy", {500, -400}, "Privacy", nullptr);
+  auto* link = privacy->AddComponent<OpenUrl>();
+  link->andoidURL = BuildSettings::PrivacyPolicyUrl();
+  privacy->GetComponent<engine::Button>()->onClick.AddListener(link, [link] { link->OnClick(); });
 
   MenuButton(panel, "Close", {0, -400}, "Close", [panel] { panel->SetActive(false); });
   return panel;

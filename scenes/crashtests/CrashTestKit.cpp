@@ -22,6 +22,7 @@
 #include "game/crashtests/level/LevelButtons.h"
 #include "game/crashtests/levelselectpanel/levelSelect.h"
 #include "game/crashtests/ui/CameraSlides.h"
+#include "scenes/appflow/AppFlowKit.h"
 #include "scenes/appflow/AppFlowScenes.h"
 #include "game/crashtests/ui/CarContainer.h"
 #include "game/crashtests/ui/GameEndPanel.h"
@@ -101,6 +102,20 @@ GameObject* Ramp(const std::string& name, float startZ, float length, float heig
   return g;
 }
 
+GameObject* CrashHall(float frontZ, float backZ, float halfWidth, float height) {
+  constexpr float kThickness = 2.f;
+  GameObject* hall = GameObject::Create("CrashHall");
+  const float length = backZ - frontZ, midZ = (frontZ + backZ) / 2, half = halfWidth, width = 2 * halfWidth;
+  auto part = [&](const char* name, Vector3 center, Vector3 size) {
+    Block(name, center, size)->transform()->SetParent(hall->transform(), true);
+  };
+  part("Roof", {0, height + kThickness / 2, midZ}, {width + 2 * kThickness, kThickness, length});
+  part("Back", {0, height / 2, backZ + kThickness / 2}, {width + 2 * kThickness, height, kThickness});
+  part("Left", {-half - kThickness / 2, height / 2, midZ}, {kThickness, height, length});
+  part("Right", {half + kThickness / 2, height / 2, midZ}, {kThickness, height, length});
+  return hall;
+}
+
 GameObject* BreakableWall(const std::string& name, Vector3 center, Vector3 size, engine::Transform* piecesParent,
                           float threshold, bool sensor) {
   GameObject* g = Block(name, center, size, "wall");
@@ -153,6 +168,7 @@ Cameras MakeCameras(CarPhysicsController* car) {
   GameObject* carCam = GameObject::Create("CarCamera");
   carCam->SetTag("MainCamera");
   carCam->AddComponent<engine::Camera>();
+  appflow::AddQualityFarClip(carCam);
   c.carCamera = carCam->AddComponent<engine::CarCamera>();
   c.carCamera->SetTarget(car);
   // The start screen's cinematic view: behind and beside the car, with the track and its target ahead.
@@ -163,6 +179,7 @@ Cameras MakeCameras(CarPhysicsController* car) {
   // Below the car camera: the car camera shows the drive, and the end camera shows once the game switches
   // the car camera off. It stays active so its slide is there for the impact whichever camera goes first.
   end->AddComponent<engine::Camera>()->depth = -1.f;
+  appflow::AddQualityFarClip(end);
   c.camSlide = end->AddComponent<CamSlide>();
   c.camSlide->SlideSpeed = kSlideSpeed;
   c.follow = end->AddComponent<CameraFollow>();
@@ -172,6 +189,7 @@ Cameras MakeCameras(CarPhysicsController* car) {
 
 void LoaderAndContainer(CarPhysicsController* car) {
   GameObject::Create("SceneLoader")->AddComponent<SceneLoader>();
+  appflow::AddCrashTestLevelServices();
   GameObject* holder = GameObject::Create("CarContainer");
   if (car) holder->transform()->SetPosition(car->transform()->position());
   holder->AddComponent<CarContainer>()->currCarControllerV3 = car;

@@ -34,6 +34,7 @@ inline constexpr const char* kCarModel = "";
 inline constexpr const char* kCarModelName = "Sedan";
 inline constexpr float kTrackWidth = 40.f;
 inline constexpr float kTrackLength = 1400.f;
+inline constexpr float kHallHeight = 10.f;
 
 engine::GameObject* Ground();
 engine::GameObject* Block(const std::string& name, engine::Vector3 center, engine::Vector3 size,
@@ -41,6 +42,10 @@ engine::GameObject* Block(const std::string& name, engine::Vector3 center, engin
 engine::GameObject* TriggerBox(const std::string& name, engine::Vector3 center, engine::Vector3 size);
 // A ramp rising toward +z: its lower edge at `startZ`, `length` long, raising by `height`.
 engine::GameObject* Ramp(const std::string& name, float startZ, float length, float height);
+// The crash hall over an impact: a roof, side walls `halfWidth` either side of the lane and a back wall at
+// `backZ`, open toward the run-up at `frontZ`. The thrown dummy hits them and drops near the wreck instead
+// of flying off out of sight.
+engine::GameObject* CrashHall(float frontZ, float backZ, float halfWidth = kTrackWidth / 2, float height = kHallHeight);
 // A breakable wall; pieces gather under `piecesParent`.
 engine::GameObject* BreakableWall(const std::string& name, engine::Vector3 center, engine::Vector3 size,
                                   engine::Transform* piecesParent, float threshold, bool sensor);

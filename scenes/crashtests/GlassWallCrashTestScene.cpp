@@ -14,6 +14,11 @@ constexpr float kGlassGap = 22.f;
 constexpr float kGlassX = 9.f;
 constexpr float kGlassBreakSpeed = 0.5f;
 const engine::Vector3 kGlassSize{0.2f, 3, 8};
+constexpr float kWallZ = kJumpZ + 60.f;
+// The wall past the jump stands at the back of the crash hall; the end camera waits beside the jump and
+// catches up with the car once the wall has stopped it.
+const engine::Vector3 kEndCameraAt{6.f, 3.5f, kJumpZ - 10.f};
+constexpr float kEndSlideSpeed = 40.f;
 }  // namespace
 
 void BuildGlassWallCrashTest() {
@@ -33,7 +38,9 @@ void BuildGlassWallCrashTest() {
   auto* jump = TriggerBox("Trampoline", {0, 1.5f, kJumpZ}, {17, 3, 2})->AddComponent<trampolinetrigger>();
   jump->CamFol = level.cams.follow;
   Ramp("JumpRamp", kJumpZ + 2.f, 14.f, 2.5f);
-  Block("Wall", {0, 4, kJumpZ + 60.f}, {20, 8, 4}, "wall");
+  Block("Wall", {0, 4, kWallZ}, {20, 8, 4}, "wall");
+  CrashHall(kWallZ - 30.f, kWallZ + 2.f);
+  PlaceEndCamera(level, kEndCameraAt, kEndSlideSpeed);
   Wire(Controller<glassWallGameController>(), level);
 }
 

@@ -15,6 +15,11 @@ Level BuildLevel() {
   return level;
 }
 
+void PlaceEndCamera(const Level& level, engine::Vector3 at, float slideSpeed) {
+  level.cams.endCamera->transform()->SetPosition(at);
+  level.cams.camSlide->SlideSpeed = slideSpeed;
+}
+
 void WireHud(CrashTestLevel& c, const Level& level) {
   const LevelCanvas& ui = level.ui;
   c.dashboard = ui.dashboard;

@@ -36,6 +36,9 @@ C* Controller() {
   return engine::GameObject::Create("GameController")->AddComponent<C>();
 }
 
+// Where the end camera waits for the impact (it slides on from there along the depth axis) and how fast
+// it slides, in metres per second of game time.
+void PlaceEndCamera(const Level& level, engine::Vector3 at, float slideSpeed);
 void WireHud(CrashTestLevel& c, const Level& level);
 void WireScreens(LevelEndScreens& c, const Level& level);
 

@@ -56,6 +56,11 @@ void BuildManekenChoice() {
   GameObject* choose = AddButton(canvas, "Choose", {0, -380}, chooser, [](ManekenChoose& c) { c.ChooseManeken(); });
   choose->GetComponent<engine::Button>()->caption = "Choose";
   style::StyleButton(choose, style::ButtonRole::Primary);
+  GameObject* back = AddButton(canvas, "Back", {-850, 480}, nullptr);
+  back->GetComponent<engine::Button>()->caption = "Back";
+  style::StyleButton(back, style::ButtonRole::Normal, "ArrowLeft");
+  auto* toGarage = back->AddComponent<Back2Garage>();
+  OnClick(back->GetComponent<engine::Button>(), toGarage, [](Back2Garage& b) { b.LoadGarage(); });
 }
 
 }  // namespace scenes::crashtests

@@ -14,6 +14,7 @@ constexpr float kWallGap = 10.f;
 constexpr float kBreakSpeed = 4.f;  // m/s against the wall
 constexpr float kEndSlideSpeed = 60.f;
 const engine::Vector3 kWallSize{14, 4, 0.6f};
+const engine::Vector3 kEndCameraAt{6.f, 3.5f, -30.f};
 }  // namespace
 
 void BuildManyWallsCrashTest() {
@@ -28,16 +29,20 @@ void BuildManyWallsCrashTest() {
     last->AddComponent<wallCounter>();
   }
   float barrierZ = kFirstWallZ + kWallGap * kWalls + 30.f;
-  Block("Barrier", {0, 3, barrierZ}, {30, 6, 4}, "wall");
+  // As high as the hall, so that a dummy thrown at it drops in front of it.
+  Block("Barrier", {0, kHallHeight / 2, barrierZ}, {30, kHallHeight, 4}, "wall");
 
-  // The end camera waits behind the start and slides along the row to its end.
+  // Every wall throws the dummy anew: the hall over the whole row keeps it near the car.
+  CrashHall(kFirstWallZ - 15.f, barrierZ + 2.f);
+  // The end camera waits behind the start and slides along the row until it stands beside the wreck,
+  // looking at it.
   engine::GameObject* endCam = level.cams.endCamera;
+  endCam->transform()->SetPosition(kEndCameraAt);
   endCam->SetActive(false);
   auto* slide = endCam->AddComponent<CameraSlide>();
   slide->SlideSpeed = kEndSlideSpeed;
-  engine::GameObject* rowEnd = engine::GameObject::Create("RowEnd");
-  rowEnd->transform()->SetPosition({0, 0, barrierZ - 20.f});
-  slide->endPos = rowEnd->transform();
+  slide->endPos = level.car->transform();
+  level.cams.follow->target = level.car->transform();
 
   engine::GameObject* slowMo = AddButton(level.ui.canvas, "SlowMoButton", {-850, 300}, nullptr);
   auto* toggle = slowMo->AddComponent<SlowMoOnOff>();

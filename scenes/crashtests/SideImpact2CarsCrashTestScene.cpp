@@ -9,6 +9,11 @@ namespace scenes::crashtests {
 
 namespace {
 constexpr float kTargetZ = 190.f;
+// As in the one-car test: the hall's back wall right behind the second car, the end camera beside the
+// run-up; it stops about level with the wreck, so it stands further out to see both it and the dummy.
+constexpr float kHallBackZ = kTargetZ + 5.5f;
+const engine::Vector3 kEndCameraAt{10.f, 5.f, kTargetZ - 20.f};
+constexpr float kEndSlideSpeed = 40.f;
 }
 
 void BuildSideImpact2CarsCrashTest() {
@@ -16,7 +21,8 @@ void BuildSideImpact2CarsCrashTest() {
   // The target named like the player's car, and a second car standing right behind it.
   TargetCars({{0, 1.f, kTargetZ}}, {{0, 1.f, kTargetZ + 2.5f}});
   TriggerBox("ImpactTrigger", {0, 2, kTargetZ - 4.f}, {14, 4, 1})->AddComponent<ImpactTrigger>();
-  Block("Backstop", {0, 3, kTargetZ + 30.f}, {30, 6, 4}, "wall");
+  CrashHall(kTargetZ - 20.f, kHallBackZ);
+  PlaceEndCamera(level, kEndCameraAt, kEndSlideSpeed);
   Wire(Controller<SideImpact2CarsGameController>(), level);
 }
 

@@ -9,13 +9,19 @@ namespace scenes::crashtests {
 
 namespace {
 constexpr float kTargetZ = 190.f;
+// The hall's back wall stands right behind the target car, so the dummy drops beside the wreck; the end
+// camera waits beside the run-up and stops level with the wreck, looking across it at the dummy.
+constexpr float kHallBackZ = kTargetZ + 3.f;
+const engine::Vector3 kEndCameraAt{6.f, 3.5f, kTargetZ - 20.f};
+constexpr float kEndSlideSpeed = 40.f;
 }
 
 void BuildSideImpactCrashTest() {
   Level level = BuildLevel();
   TargetCars({{0, 1.f, kTargetZ}}, {});
   TriggerBox("ImpactTrigger", {0, 2, kTargetZ - 4.f}, {14, 4, 1})->AddComponent<ImpactTrigger>();
-  Block("Backstop", {0, 3, kTargetZ + 30.f}, {30, 6, 4}, "wall");
+  CrashHall(kTargetZ - 20.f, kHallBackZ);
+  PlaceEndCamera(level, kEndCameraAt, kEndSlideSpeed);
   Wire(Controller<SideImpactGameController>(), level);
 }
 

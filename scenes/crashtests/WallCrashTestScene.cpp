@@ -8,23 +8,24 @@ namespace scenes::crashtests {
 namespace {
 constexpr float kGateZ = 170.f;
 constexpr float kWallZ = 190.f;
-// The thrown dummy rises high above the wall and drops beside it: the end camera waits near the wall, low
-// and close to the lane, and closes in slowly enough to meet the dummy once it lies on the ground.
-const engine::Vector3 kEndCameraAt{2.5f, 2.f, kWallZ - 46.f};
-constexpr float kEndSlideSpeed = 5.f;
+// The wall stands at the back of the crash hall, whose roof sends the thrown dummy down beside the wreck;
+// the end camera waits beside the run-up and slides on until it looks across the wreck at the dummy, which
+// has landed by then.
+const engine::Vector3 kEndCameraAt{6.f, 3.5f, kWallZ - 30.f};
+constexpr float kEndSlideSpeed = 8.f;
 }  // namespace
 
 void BuildWallCrashTest() {
   Level level = BuildLevel();
   TriggerBox("SpeedGate", {0, 2, kGateZ}, {12, 4, 1});
   Block("Wall", {0, 3, kWallZ}, {20, 6, 4}, "wall");
+  CrashHall(kWallZ - 20.f, kWallZ + 2.f);
 
   auto* gc = Wire(Controller<CrashTestGameController>(), level);
   gc->gameObject()->SetTag("GameController");
   gc->wallPos = kWallZ;
   gc->CamTransform = level.cams.endCamera->transform();
-  level.cams.endCamera->transform()->SetPosition(kEndCameraAt);
-  level.cams.camSlide->SlideSpeed = kEndSlideSpeed;
+  PlaceEndCamera(level, kEndCameraAt, kEndSlideSpeed);
   Wire(gc->gameObject()->AddComponent<CrashTestUIController>(), level);
 }
 

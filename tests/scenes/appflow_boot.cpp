@@ -10,6 +10,7 @@
 #include "engine/core/KeyValueStore.h"
 #include "engine/core/Loop.h"
 #include "engine/core/PlayScript.h"
+#include "game/appflow/SceneLoader2.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "game/appflow/startup/LoadingScreen.h"
@@ -107,6 +108,9 @@ TEST_F(BootPlay, AStoredUnknownSceneNameFallsBackToTheMenu) {
 TEST_F(BootPlay, TheCrashTestFrontEndBootsThroughItsLoaderIntoTheGarage) {
   Play("CrashTestBoot.play", scenes::CrashTestFrontEnd());
   EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "garage 1");
+  // The dummy choice came through the newer loader, which declared it ready.
+  ASSERT_NE(SceneLoader2::Instance(), nullptr);
+  EXPECT_TRUE(SceneLoader2::Instance()->IsSceneReady());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Each crash test played end to end from its scene: start button, full throttle, impact, end panel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -10,6 +11,9 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/media/Camera.h"
+#include "engine/media/Mesh.h"
+#include "engine/media/MeshFilter.h"
+#include "engine/physics/Collider.h"
 #include "engine/services/EngineAnalytics.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -174,38 +178,90 @@ INSTANTIATE_TEST_SUITE_P(EightTests, CrashTestPlays, ::testing::ValuesIn(kPlays)
 
 namespace {
 
-// What the end camera shows when the panel opens: the thrown dummy close in front of it, seen level or from
-// above rather than against the sky.
+// What the end camera shows when the panel opens: the wreck, and the thrown dummy where the test throws it,
+// both inside the view and large enough to see what happened to them.
 struct EndView {
   const char* scene;
-  bool dummy;
+  bool dummyThrown;
 };
+
+// Where a body's colliders fall in a camera's viewport.
+struct OnScreen {
+  engine::Vector2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+  bool behind = false;
+  float size() const { return std::max(hi.x - lo.x, hi.y - lo.y); }
+  bool inside(float margin) const {
+    return !behind && lo.x >= -margin && lo.y >= -margin && hi.x <= 1 + margin && hi.y <= 1 + margin;
+  }
+};
+
+void Add(OnScreen& s, const engine::Camera& cam, engine::Vector3 corner) {
+  engine::Vector3 v = cam.WorldToViewportPoint(corner);
+  if (v.z <= cam.nearClipPlane) s.behind = true;
+  s.lo = {std::min(s.lo.x, v.x), std::min(s.lo.y, v.y)};
+  s.hi = {std::max(s.hi.x, v.x), std::max(s.hi.y, v.y)};
+}
+
+engine::Vector3 Corner(const engine::Bounds& b, int k) {
+  return {k & 1 ? b.max().x : b.min().x, k & 2 ? b.max().y : b.min().y, k & 4 ? b.max().z : b.min().z};
+}
+
+// The wreck by its solid colliders, the dummy by the body the player sees.
+OnScreen ProjectColliders(const engine::Camera& cam, GameObject* body) {
+  OnScreen s;
+  for (engine::Collider* c : body->GetComponentsInChildren<engine::Collider>()) {
+    if (c->isTrigger()) continue;
+    for (int k = 0; k < 8; ++k) Add(s, cam, Corner(c->bounds(), k));
+  }
+  return s;
+}
+
+OnScreen ProjectMeshes(const engine::Camera& cam, GameObject* body) {
+  OnScreen s;
+  for (engine::MeshFilter* f : body->GetComponentsInChildren<engine::MeshFilter>()) {
+    if (!f->sharedMesh) continue;
+    for (int k = 0; k < 8; ++k) Add(s, cam, f->transform()->TransformPoint(Corner(f->sharedMesh->bounds(), k)));
+  }
+  return s;
+}
+
+void PrintTo(const EndView& v, std::ostream* os) { *os << v.scene; }
 
 class CrashTestEndViews : public engine::test::EngineTest, public ::testing::WithParamInterface<EndView> {};
 
-TEST_P(CrashTestEndViews, FocusFillsTheEndCameraWhenThePanelOpens) {
+TEST_P(CrashTestEndViews, TheWreckAndTheDummyFillTheEndViewWhenThePanelOpens) {
+  // Sizes are the larger side of each one's box on screen, as fractions of the view.
+  constexpr float kWreckSize = 0.2f, kDummySize = 0.08f, kMargin = 0.05f;
   scenes::RegisterAll();
   const EndView& v = GetParam();
   ASSERT_TRUE(engine::SceneManager::LoadScene(v.scene));
   Frames(30);
   ASSERT_TRUE(engine::UiTest::Click("Canvas/StartScreen/StartButton"));
   ASSERT_TRUE(engine::Loop::RunUntil([] { return CrashTestLevel::Current() == CrashTestPhase::EndPanel; }, 120.f));
-  engine::Camera* view = engine::Camera::allCameras().back();
-  engine::Transform* focus = nullptr;
-  if (v.dummy) {
-    Character* dummy = GameObject::Find("EjectManeken")->GetComponent<Character>();
-    focus = dummy->hips->transform();
-  } else {
-    focus = CarContainer::Instance->HeldCar()->transform();
+  const engine::Camera& view = *engine::Camera::allCameras().back();
+  CarPhysicsController* car = CarContainer::Instance->HeldCar();
+  GameObject* ragdoll = GameObject::Find("EjectManeken");
+  const bool thrown = ragdoll && ragdoll->activeInHierarchy() && ragdoll->transform()->parent() == nullptr;
+  ASSERT_EQ(thrown, v.dummyThrown);
+
+  OnScreen wreck = ProjectColliders(view, car->gameObject());
+  EXPECT_TRUE(wreck.inside(kMargin)) << "the wreck is out of view: " << wreck.lo.x << "," << wreck.lo.y << " .. "
+                                     << wreck.hi.x << "," << wreck.hi.y;
+  EXPECT_GT(wreck.size(), kWreckSize) << "the wreck is a speck";
+  if (thrown) {
+    OnScreen dummy = ProjectMeshes(view, ragdoll);
+    EXPECT_TRUE(dummy.inside(kMargin)) << "the dummy is out of view: " << dummy.lo.x << "," << dummy.lo.y << " .. "
+                                       << dummy.hi.x << "," << dummy.hi.y;
+    EXPECT_GT(dummy.size(), kDummySize) << "the dummy is a speck";
   }
-  engine::Vector3 to = focus->position() - view->transform()->position();
-  EXPECT_LT(to.magnitude(), 12.f) << "the focus is a speck";
-  EXPECT_GT(engine::Vector3::Dot(view->transform()->forward(), to.normalized()), 0.9f) << "the focus is out of view";
-  EXPECT_LT(view->transform()->forward().y, 0.3f) << "the camera looks up at the sky";
 }
 
-INSTANTIATE_TEST_SUITE_P(EndCameras, CrashTestEndViews,
-                         ::testing::Values(EndView{"WallCrashTest", true}),
+INSTANTIATE_TEST_SUITE_P(EightTests, CrashTestEndViews,
+                         ::testing::Values(EndView{"WallCrashTest", true}, EndView{"ManyWallsCrashTest", true},
+                                           EndView{"GlassWallCrashTest", true}, EndView{"HeadOnCarCrashTest", false},
+                                           EndView{"RampCrashTest", true}, EndView{"SideImpactCrashTest", true},
+                                           EndView{"HeadOnCrashTest", true},
+                                           EndView{"SideImpact2CarsCrashTest", true}),
                          [](const ::testing::TestParamInfo<EndView>& i) { return std::string(i.param.scene); });
 
 }  // namespace

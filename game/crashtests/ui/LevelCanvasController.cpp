@@ -11,6 +11,7 @@
 #include "engine/vehicle/CarCamera.h"
 #include "game/appflow/sceneloader/SceneLoader.h"
 #include "game/crashtests/ui/CrashTestLevelController.h"
+#include "game/crashtests/ui/LevelScenes.h"
 #include "game/crashtests/ui/LevelTimer.h"
 #include "game/crashtests/ui/PauseButton.h"
 #include "game/crashtests/ui/ResetCarButton.h"
@@ -21,11 +22,6 @@
 using engine::Debug;
 
 using crashtests::SetActive;
-
-namespace crashtests {
-bool IsFreeMap(const std::string& scene) { return scene == "FREEMODE" || scene == "city" || scene == "test_angar"; }
-bool OnTestAngar() { return SceneLoader::GetCurrSceneName() == "test_angar"; }
-}  // namespace crashtests
 
 using crashtests::OnTestAngar;
 

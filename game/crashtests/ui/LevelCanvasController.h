@@ -2,19 +2,10 @@
 // The crash-test levels' heads-up display: shows the HUD groups by phase, starts the engine countdown
 // and hides the driving controls once the car enters the finish zone. Its parts (timers, countdowns,
 // pause, restart, result popup, readouts) have headers of their own next to it.
-#include <string>
-
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-
-namespace crashtests {
-// The free maps run without a level timer.
-bool IsFreeMap(const std::string& scene);
-// The test garage keeps its nitro button hidden and never pauses into a countdown.
-bool OnTestAngar();
-}  // namespace crashtests
 
 class LevelCanvasController : public engine::Component {
  public:

@@ -4,6 +4,7 @@
 #include "engine/vehicle/CarCamera.h"
 #include "game/crashtests/ui/CrashTestLevelController.h"
 #include "game/crashtests/ui/LevelCanvasController.h"
+#include "game/crashtests/ui/LevelScenes.h"
 #include "game/services/AdMobScript.h"
 
 using crashtests::SetActive;
