@@ -51,7 +51,7 @@ void DerbyManager::Init() {
   CarHealthEvents::botWrecked().Add(this, [this](CarHealth* bot) { KillThis(bot); });
   RCCGameController::playerCarStarted().Add(this, [this](CarPhysicsController* car) {
     player = car->rigid.get();
-    if (!car->GetComponent<PlayerScript>()) car->gameObject()->AddComponent<PlayerScript>();
+    car->gameObject()->AddComponent<PlayerScript>();
   });
 }
 
@@ -169,6 +169,24 @@ int DerbyManager::RewardAt(const std::vector<int>& table, size_t alive, const ch
   return 0;
 }
 
+int DerbyManager::PayPlace(engine::Text* coinsLabel, engine::Text* goldLabel) {
+  std::erase_if(aliveBots, Wrecked);
+  const size_t alive = aliveBots.size();
+  const int coins = RewardAt(placeRewards, alive, "placeRewards");
+  const int gold = RewardAt(placeGolds, alive, "placeGolds");
+  if (InGameCurrency* wallet = InGameCurrency::Instance.get()) {
+    wallet->AddCurrency(coins, true);
+    wallet->AddCrystals(gold);
+  } else {
+    engine::Debug::LogError("[DerbyManager] no InGameCurrency in the level; the reward is not paid");
+  }
+  if (coinsLabel) coinsLabel->SetText(std::to_string(coins));
+  if (goldLabel) goldLabel->SetText(std::to_string(gold));
+  InGameGUI::LayoutResultLabels(coinsLabel, goldLabel);
+  AnalyticsEventer::AddLog(std::to_string(alive + 1) + "st_Derby_" + std::to_string(currentLocation + 1));
+  return coins;
+}
+
 void DerbyManager::Win() {
   if (!isGame) return;
   InGameGUI* g = gui.get() ? gui.get() : InGameGUI::Instance();
@@ -178,23 +196,8 @@ void DerbyManager::Win() {
   }
   isGame = false;
   if (isDerby) {
-    const size_t alive = aliveBots.size();
-    const int coins = RewardAt(placeRewards, alive, "placeRewards");
-    const int gold = RewardAt(placeGolds, alive, "placeGolds");
-    InGameCurrency* wallet = InGameCurrency::Instance.get();
-    if (wallet) {
-      wallet->AddCurrency(coins, true);
-      wallet->AddCrystals(gold);
-    } else {
-      engine::Debug::LogError("[DerbyManager] no InGameCurrency in the level; the reward is not paid");
-    }
-    if (g) {
-      SetText(g->winCoins, std::to_string(coins));
-      SetText(g->winCoinsX2, std::to_string(int64_t{coins} * 2));
-      SetText(g->winGold, std::to_string(gold));
-      InGameGUI::LayoutResultLabels(g->winCoins.get(), g->winGold.get());
-    }
-    AnalyticsEventer::AddLog("1st_Derby_" + std::to_string(currentLocation + 1));
+    const int coins = PayPlace(g ? g->winCoins.get() : nullptr, g ? g->winGold.get() : nullptr);
+    if (g) SetText(g->winCoinsX2, std::to_string(int64_t{coins} * 2));
     return;
   }
   if (g) {
@@ -214,22 +217,7 @@ void DerbyManager::Lose() {
   }
   isGame = false;
   if (isDerby) {
-    std::erase_if(aliveBots, Wrecked);
-    const size_t alive = aliveBots.size();
-    const int coins = RewardAt(placeRewards, alive, "placeRewards");
-    const int gold = RewardAt(placeGolds, alive, "placeGolds");
-    if (InGameCurrency* wallet = InGameCurrency::Instance.get()) {
-      wallet->AddCurrency(coins, true);
-      wallet->AddCrystals(gold);
-    } else {
-      engine::Debug::LogError("[DerbyManager] no InGameCurrency in the level; the reward is not paid");
-    }
-    if (g) {
-      SetText(g->loseCoins, std::to_string(coins));
-      SetText(g->loseGold, std::to_string(gold));
-      InGameGUI::LayoutResultLabels(g->loseCoins.get(), g->loseGold.get());
-    }
-    AnalyticsEventer::AddLog(std::to_string(alive + 1) + "st_Derby_" + std::to_string(currentLocation + 1));
+    PayPlace(g ? g->loseCoins.get() : nullptr, g ? g->loseGold.get() : nullptr);
     return;
   }
   tmpCoinCounter* counter = tmpCoinCounter::Instance();

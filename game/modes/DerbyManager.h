@@ -7,6 +7,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/ui/Text.h"
 #include "game/foundation/utils/singletons/ComponentSingleton.h"
 
 class CarHealth;
@@ -53,6 +54,9 @@ class DerbyManager : public Common::Utils::ComponentSingleton<DerbyManager> {
   void ShowAlive();
   // placeRewards / placeGolds at `alive`, or 0 with a log line when the scene's table is too short.
   int RewardAt(const std::vector<int>& table, size_t alive, const char* what) const;
+  // Pays the place the cars still alive leave the player, shows it in the popup's labels and sends the
+  // place's event ("1st_Derby_2" ...); returns the coins.
+  int PayPlace(engine::Text* coinsLabel, engine::Text* goldLabel);
   bool started_ = false;
   bool botsStarted_ = false;
   int wreckedBeforeGo_ = 0;

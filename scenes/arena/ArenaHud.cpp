@@ -200,20 +200,36 @@ void BuildPause(GameObject* canvas, InGameGUI* gui) {
   MenuExit(p, {0, -200});
 }
 
+// A result popup: its title, the round time, the reward row and the x2 video button.
+struct ResultParts {
+  engine::Ref<engine::Text>* time;
+  engine::Ref<engine::Text>* coins;
+  engine::Ref<engine::Text>* gold;
+  engine::Ref<GameObject>* x2;
+};
+
+GameObject* ResultPopup(GameObject* canvas, const std::string& name, const std::string& title, ResultParts parts,
+                        Vector2 x2At, void (InGameCurrency::*x2)()) {
+  GameObject* p = Panel(canvas, name, {1100, 760}, false, true);
+  style::Style(AddLabel(p, "Title", {0, 300}, title), style::TextRole::Title);
+  *parts.time = AddLabel(p, "Time", {0, 200}, "");
+  RewardRow(p, *parts.coins, *parts.gold);
+  GameObject* b = AddButton(p, "X2", x2At, [x2] {
+    if (InGameCurrency* c = InGameCurrency::Instance.get()) (c->*x2)();
+  });
+  style::StyleButton(b, style::ButtonRole::Primary, "Video");
+  b->GetComponent<engine::Button>()->caption = "x2";
+  *parts.x2 = b;
+  return p;
+}
+
 void BuildWin(GameObject* canvas, InGameGUI* gui) {
-  GameObject* p = Panel(canvas, "PopupWin", {1100, 760}, false, true);
+  GameObject* p = ResultPopup(canvas, "PopupWin", "You win", {&gui->winTime, &gui->winCoins, &gui->winGold, &gui->btnX2},
+                              {150, -110}, &InGameCurrency::AdsX2);
   gui->popupWin = p;
-  style::Style(AddLabel(p, "Title", {0, 300}, "You win"), style::TextRole::Title);
-  gui->winTime = AddLabel(p, "Time", {0, 200}, "");
-  RewardRow(p, gui->winCoins, gui->winGold);
   gui->winCoinsGet = AddLabel(p, "CoinsGet", {0, -40}, "");
   gui->winCoinsGet->gameObject()->SetActive(false);
   gui->winCoinsX2 = AddLabel(p, "CoinsX2", {-200, -110}, "");
-  gui->btnX2 = AddButton(p, "X2", {150, -110}, [] {
-    if (InGameCurrency* c = InGameCurrency::Instance.get()) c->AdsX2();
-  });
-  style::StyleButton(gui->btnX2.get(), style::ButtonRole::Primary, "Video");
-  gui->btnX2->GetComponent<engine::Button>()->caption = "x2";
   gui->btnRestart = GuiButton(p, "Restart", {-300, -280}, gui, [](InGameGUI& g) { g.PressReplay(); }, "Restart");
   gui->btnNextC = GuiButton(p, "NextChallenge", {300, -280}, gui, [](InGameGUI& g) { g.PressNextChallenge(); },
                             "ArrowRight");
@@ -221,16 +237,10 @@ void BuildWin(GameObject* canvas, InGameGUI* gui) {
 }
 
 void BuildLose(GameObject* canvas, InGameGUI* gui) {
-  GameObject* p = Panel(canvas, "PopupLose", {1100, 760}, false, true);
+  GameObject* p = ResultPopup(canvas, "PopupLose", "Wrecked",
+                              {&gui->loseTime, &gui->loseCoins, &gui->loseGold, &gui->btnX2lose}, {0, -110},
+                              &InGameCurrency::AdsX2Lose);
   gui->popupLose = p;
-  style::Style(AddLabel(p, "Title", {0, 300}, "Wrecked"), style::TextRole::Title);
-  gui->loseTime = AddLabel(p, "Time", {0, 200}, "");
-  RewardRow(p, gui->loseCoins, gui->loseGold);
-  gui->btnX2lose = AddButton(p, "X2", {0, -110}, [] {
-    if (InGameCurrency* c = InGameCurrency::Instance.get()) c->AdsX2Lose();
-  });
-  style::StyleButton(gui->btnX2lose.get(), style::ButtonRole::Primary, "Video");
-  gui->btnX2lose->GetComponent<engine::Button>()->caption = "x2";
   GuiButton(p, "Restart", {-200, -280}, gui, [](InGameGUI& g) { g.PressReplay(); }, "Restart");
   MenuExit(p, {200, -280});
 }
