@@ -15,6 +15,7 @@
 #include "game/modes/ArenaOnline.h"
 #include "game/modes/ChallengeManagerIngame.h"
 #include "game/modes/DerbyManager.h"
+#include "game/modes/SteeringButtonsRelay.h"
 #include "game/profile/InGameCurrency.h"
 #include "game/vehicle/CarPhysicsController.h"
 #include "game/vehicle/camera/VehicleCameraController.h"
@@ -50,6 +51,7 @@ void InGameGUI::Init() {
   SetText(txtChallenge, "00:00:00");
   SetText(txtFreeride, "0");
   ArenaLinks::roundHud = [] { return static_cast<IRoundResultHud*>(InGameGUI::Instance()); };
+  if (!GetComponent<SteeringButtonsRelay>()) gameObject()->AddComponent<SteeringButtonsRelay>();
   RCCGameController::playerCarStarted().Add(this, [this](CarPhysicsController* car) { player = car; });
   CarHealthEvents::playerWrecked().Add(this, [this](CarHealth*) { SetActive(hudLock, true); });
 }

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/media/Camera.h"
+#include "engine/media/Material.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -12,6 +13,7 @@
 #include "game/modes/DerbyManager.h"
 #include "game/modes/InGameGUI.h"
 #include "game/modes/InGameManager.h"
+#include "game/modes/SkyBoxRandomizer.h"
 #include "game/modes/coins/tmpCoin.h"
 #include "game/modes/coins/tmpCoinCounter.h"
 #include "game/modes/derby/DerbyDeathTrigger.h"
@@ -197,6 +199,9 @@ void BuildArena(const ArenaLocation& l) {
   tmpCoinCounter* coins = Coins(l);
   SpawnPointProxy* proxy = SpawnPoints(l);
 
+  auto* sky = GameObject::Create("Sky")->AddComponent<SkyBoxRandomizer>();
+  sky->mat = engine::Material::Create("Skybox", "Skybox/Cubemap");
+  sky->textures = {"SkyDay", "SkyDusk", "SkyOvercast"};
   // The reward buttons' pacer and utilities; each keeps the first copy of the run.
   GameObject::Create("AdsLocker")->AddComponent<AdsLocker>();
   GameObject::Create("SkarnUtilities")->AddComponent<SkarnUtilities>();

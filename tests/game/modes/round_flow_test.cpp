@@ -25,6 +25,7 @@
 #include "game/modes/InGameManager.h"
 #include "game/modes/TarvButton.h"
 #include "game/vehicle/health_damage/CarHealth.h"
+#include "game/vehicle/softbody/MobileUI.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -307,23 +308,29 @@ TEST_F(RoundFrame, PauseStopsTimeAndResumeBringsBackWhatStandsThen) {
   EXPECT_FALSE(gui->popupPause->activeSelf());
 }
 
-class SteeringButtons : public engine::test::EngineTest {};
-
-TEST_F(SteeringButtons, SteerFullyToTheirSideWhileHeld) {
+TEST_F(RoundFrame, TheSecondPackagesControlsHandTheirInputToTheHudsSteeringButtons) {
+  Hud();
+  for (bool right : {false, true}) {
+    GameObject* b = GameObject::Create(right ? "SteerRight" : "SteerLeft");
+    b->SetActive(false);
+    auto* t = b->AddComponent<TarvButton>();
+    t->isRight = right;
+    (right ? gui->btnRight : gui->btnLeft) = t;
+  }
   GameObject* car = GameObject::Create("Car");
   auto* input = car->AddComponent<engine::secondpackage::UserInput>();
-  auto* left = GameObject::Create("Left")->AddComponent<TarvButton>();
-  auto* right = GameObject::Create("Right")->AddComponent<TarvButton>();
-  right->isRight = true;
-  left->Init(input);
-  right->Init(input);
-  right->OnPress(true);
+  input->ReadKeyboard = false;
+  auto* controls = GameObject::Create("Controls")->AddComponent<MobileUI>();
+  controls->UserInput = input;
+  Frames(1);
+  EXPECT_TRUE(gui->btnLeft->gameObject()->activeSelf());
+  gui->btnRight->OnPress(true);
   EXPECT_EQ(input->horizontal, 1.f);
-  right->OnPress(false);
-  left->OnPress(true);
+  gui->btnRight->OnPress(false);
+  gui->btnLeft->OnPress(true);
   EXPECT_EQ(input->horizontal, -1.f);
-  EXPECT_TRUE(left->isPressed);
-  left->OnPress(false);
+  EXPECT_TRUE(gui->btnLeft->isPressed);
+  gui->btnLeft->OnPress(false);
   EXPECT_EQ(input->horizontal, 0.f);
 }
 
