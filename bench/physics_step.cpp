@@ -10,7 +10,6 @@
 
 #include <chrono>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -67,13 +66,13 @@ class OurWorld {
   }
   ~OurWorld() { engine::Loop::Reset(); }
   void Step() { engine::Loop::StepFrame(kDt); }
-  void Count(benchmark::State& state, const char* prefix) const {
+  // Where the first car ended and how fast it went.
+  void Count(benchmark::State& state) const {
     const engine::Vector3 p = cars_[0]->transform()->position();
-    const std::string s = prefix;
-    state.counters[s + "x"] = p.x;
-    state.counters[s + "y"] = p.y;
-    state.counters[s + "z"] = p.z;
-    state.counters[s + "kmh"] = cars_[0]->rigid->velocity().magnitude() * 3.6f;
+    state.counters["x"] = p.x;
+    state.counters["y"] = p.y;
+    state.counters["z"] = p.z;
+    state.counters["kmh"] = cars_[0]->rigid->velocity().magnitude() * 3.6f;
   }
 
  private:
@@ -176,13 +175,12 @@ class BareWorld {
     world_.removeCollisionObject(&ground_);
   }
   void Step() { world_.stepSimulation(kDt, 0, kDt); }
-  void Count(benchmark::State& state, const char* prefix) const {
+  void Count(benchmark::State& state) const {
     const btVector3& p = bodies_[0]->getWorldTransform().getOrigin();
-    const std::string s = prefix;
-    state.counters[s + "x"] = p.x();
-    state.counters[s + "y"] = p.y();
-    state.counters[s + "z"] = p.z();
-    state.counters[s + "kmh"] = bodies_[0]->getLinearVelocity().length() * 3.6f;
+    state.counters["x"] = p.x();
+    state.counters["y"] = p.y();
+    state.counters["z"] = p.z();
+    state.counters["kmh"] = bodies_[0]->getLinearVelocity().length() * 3.6f;
   }
 
  private:
@@ -202,14 +200,14 @@ class BareWorld {
 void BM_OurLayer(benchmark::State& state) {
   OurWorld ours;
   for (auto _ : state) ours.Step();
-  ours.Count(state, "");
+  ours.Count(state);
 }
 BENCHMARK(BM_OurLayer)->Unit(benchmark::kMicrosecond);
 
 void BM_BareBullet(benchmark::State& state) {
   BareWorld bare;
   for (auto _ : state) bare.Step();
-  bare.Count(state, "");
+  bare.Count(state);
 }
 BENCHMARK(BM_BareBullet)->Unit(benchmark::kMicrosecond);
 

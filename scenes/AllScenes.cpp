@@ -11,13 +11,16 @@
 #include "scenes/appflow/AppFlowScenes.h"
 #include "scenes/arena/ArenaLocations.h"
 #include "scenes/carmodels/ArenaTestScene.h"
+#include "scenes/challenges/ChallengeScenes.h"
 #include "scenes/carmodels/CarModels.h"
 #include "scenes/cars/DamageCar.h"
 #include "scenes/crashtests/CrashTestScenes.h"
 #include "scenes/demo/DemoScene.h"
 #include "scenes/foundationdemo/FoundationDemoScene.h"
+#include "scenes/menu/MenuScenes.h"
 #include "scenes/ProjectLayers.h"
 #include "scenes/online/OnlineScenes.h"
+#include "scenes/race/RaceScenes.h"
 #include "scenes/rampjump/RampJumpScenes.h"
 #include "scenes/vortelk/VortelkScenes.h"
 
@@ -46,7 +49,10 @@ void RegisterAll() {
   carmodels::RegisterArenaTestScene();
   arena::Register();
   appflow::Register();
+  menu::Register();  // "1_Select", right after the loading scene
   online::Register();
+  race::Register();
+  challenges::Register();
 }
 
 const char* FirstScene() { return appflow::kArenaBoot; }

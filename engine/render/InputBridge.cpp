@@ -59,6 +59,20 @@ void InputBridge::Axes() {
   Input::SetAxis("Vertical", (up_ ? 1.f : 0.f) - (down_ ? 1.f : 0.f));
 }
 
+// As the phone engine scales them: a tenth of a unit per pixel moved, a tenth per wheel step.
+constexpr float kMouseAxisPerPixel = 0.1f;
+
+void InputBridge::AddToAxis(const char* axis, float delta) {
+  Input::SetAxis(axis, Input::GetAxis(axis) + delta);
+  mouseAxesFed_ = true;
+}
+
+void InputBridge::BeginFrame() {
+  if (!mouseAxesFed_) return;  // a play script's held mouse axis is left alone
+  for (const char* axis : {"Mouse X", "Mouse Y", "Mouse ScrollWheel"}) Input::SetAxis(axis, 0.f);
+  mouseAxesFed_ = false;
+}
+
 void InputBridge::PointerAt(float x, float y, int h) {
   Input::SetMousePosition(Vector3(x, static_cast<float>(h) - y, 0));
 }
@@ -100,6 +114,8 @@ void InputBridge::Handle(const SDL_Event& e, int h) {
       return;
     case SDL_MOUSEMOTION: {
       PointerAt(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y), h);
+      AddToAxis("Mouse X", static_cast<float>(e.motion.xrel) * kMouseAxisPerPixel);
+      AddToAxis("Mouse Y", -static_cast<float>(e.motion.yrel) * kMouseAxisPerPixel);
       Vector2 p{static_cast<float>(e.motion.x), static_cast<float>(h - e.motion.y)};
       if (RoutesCanvas()) EventSystem::PointerMove(p);
       if (RoutesWidgets()) UICamera::Move(p);
@@ -121,6 +137,7 @@ void InputBridge::Handle(const SDL_Event& e, int h) {
     case SDL_MOUSEWHEEL: {
       int mx = 0, my = 0;
       SDL_GetMouseState(&mx, &my);
+      AddToAxis("Mouse ScrollWheel", static_cast<float>(e.wheel.y) * kMouseAxisPerPixel);
       if (RoutesCanvas()) {
         EventSystem::Scroll({static_cast<float>(mx), static_cast<float>(h - my)},
                             {static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)});

@@ -162,6 +162,7 @@ bool Window::PumpEvents() {
   // the next frame instead of cancelling out unseen.
   std::set<SDL_Keycode> keysChanged;
   SDL_PumpEvents();
+  m.input.BeginFrame();
   while (SDL_PeepEvents(&e, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
     bool isKey = e.type == SDL_KEYDOWN || e.type == SDL_KEYUP;
     if (isKey && !e.key.repeat && !keysChanged.insert(e.key.keysym.sym).second) break;

@@ -134,7 +134,10 @@ bool DrawMesh(const GameObject* g) {
     if (i < 0 || static_cast<size_t>(i) >= n) return true;  // a broken mesh is skipped, not half drawn
   }
   Color base = Color(0.7f, 0.7f, 0.7f, 1);
-  if (auto m = renderer->sharedMaterial()) base = m->color();
+  if (auto m = renderer->sharedMaterial()) {
+    // A car paint shows its paint colour, which skins change, over the base colour.
+    base = m->colors().count("_ColorPaint") ? m->GetColor("_ColorPaint") : m->color();
+  }
   Frame f(g->transform());
   // Vertex normals from the mesh, or area-weighted ones when it has none.
   std::vector<Vector3> normals = mesh.normals;

@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 
-// The boot scenes of both front ends, the arena loading scene and the arena menu.
+// The boot scenes of both front ends and the arena loading scene.
 namespace scenes::appflow {
 
 inline constexpr const char* kArenaBoot = "Boot";  // build scene 0
@@ -13,7 +13,7 @@ inline constexpr const char* kCrashTestBoot = "CrashTestBoot";
 // Registers "Boot" first, so it gets build index 0; call before every other scene.
 void RegisterBoot();
 void RegisterCrashTestBoot();
-// The loading scene and the menu.
+// The loading scene.
 void Register();
 
 // An arena level's way back: a "Menu" button that returns through the loading scene.

@@ -1,18 +1,12 @@
-// The arena loading scene and the least form of the arena menu: the locations to browse and play.
+// The arena loading scene and the way back from an arena level to the menu.
 #include <string>
-#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "game/appflow/arenaloaders/MainManager.h"
 #include "game/appflow/arenaloaders/MenuLoadButtons.h"
-#include "game/multiplayer/session/OnlineMaps.h"
-#include "scenes/online/OnlineScenes.h"
 #include "game/appflow/arenaloaders/SceneNames.h"
 #include "game/appflow/arenaloaders/TarvLoadScene.h"
-#include "game/appflow/arenaloaders/TervoSceneLoader.h"
 #include "scenes/appflow/AppFlowKit.h"
 #include "scenes/appflow/AppFlowScenes.h"
 #include "scenes/appflow/MenuKit.h"
@@ -22,12 +16,6 @@ using engine::GameObject;
 namespace scenes::appflow {
 
 namespace {
-
-// The arena levels the build holds, in menu order.
-const std::vector<std::string>& ArenaLevels() {
-  static const std::vector<std::string> levels{"ArenaCarTest"};
-  return levels;
-}
 
 constexpr int kLoadingRows = 4;
 
@@ -57,51 +45,11 @@ void BuildLoadingBetween(engine::Scene&) {
   GameObject::Create("TarvLoadScene")->AddComponent<TarvLoadScene>();
 }
 
-void BuildMenu(engine::Scene&) {
-  GameObject::Create("MainManager")->AddComponent<MainManager>();
-  auto* loader = GameObject::Create("SceneLoader")->AddComponent<Tervo::SceneLoader>();
-  loader->scenes = ArenaLevels();
-  loader->scenesFree = ArenaLevels();
-  loader->scenesDerby = ArenaLevels();
-  loader->isBanDerby.assign(ArenaLevels().size(), false);
-  loader->isBanFree.assign(ArenaLevels().size(), false);
-  loader->coinsScenesHave.assign(ArenaLevels().size(), 0);
-  loader->coinsScenesNeed.assign(ArenaLevels().size(), 0);
-
-  GameObject* canvas = MenuCanvas("Canvas");
-  MenuPanel(canvas, "Background", {1920, 1080}, true);
-  MenuLabel(canvas, "Title", {0, 420}, "Crash Game", 64);
-  MenuLabel(canvas, "Levels", {0, 290}, "Levels", 40);
-  Tervo::SceneLoader* raw = loader;
-  GameObject* list = MenuPanel(canvas, "LevelList", {900, 480}, true);
-  float y = 160.f;
-  for (size_t i = 0; i < ArenaLevels().size(); ++i, y -= 100.f) {
-    int index = static_cast<int>(i);
-    GameObject* tile = MenuButton(list, ArenaLevels()[i], {0, y}, ArenaLevels()[i], nullptr);
-    tile->AddComponent<ModeMap>()->index = index;
-    ModeMap* map = tile->GetComponent<ModeMap>();
-    tile->GetComponent<engine::Button>()->onClick.AddListener([map] { map->ClickMe(); });
-  }
-  GameObject* settings = AddSettingsPanel(canvas);
-  MenuButton(canvas, "OpenSettings", {720, 460}, "Settings", [settings] { settings->SetActive(true); });
-  MenuButton(canvas, "Derby", {-240, -420}, "Derby", [raw] {
-    raw->SelectDerby();
-    raw->LoadDerby();
-  });
-  MenuButton(canvas, "FreeRide", {240, -420}, "Free ride", [raw] {
-    raw->SelectFree();
-    raw->LoadFree();
-  });
-  // The online screens have a scene of their own until they move into this menu.
-  MenuButton(canvas, "Online", {700, -420}, "Online", [] { OnlineMaps::LoadMap(scenes::online::kSceneName); });
-}
-
 }  // namespace
 
 void Register() {
   RegisterCrashTestBoot();
   engine::SceneManager::Register(ArenaScenes::kLoadingBetween, BuildLoadingBetween);
-  engine::SceneManager::Register(ArenaScenes::kMenu, BuildMenu);
 }
 
 void AddBackToMenu() {

@@ -16,6 +16,7 @@
 #include "game/vehicle/disassemblecars/DisassembleManager.h"
 #include "game/vehicle/dummy/CarManeken.h"
 #include "game/vehicle/gamemode/OnlineSkinner.h"
+#include "game/vehicle/health_damage/CarHealth.h"
 #include "scenes/cars/DamageCar.h"
 
 using engine::Color;
@@ -64,6 +65,8 @@ const std::vector<CarModelSpec> kSpecs = {
     {"Veyron", "Veyron", {1.02f, 0.94f, 1.00f}, Rgb(0.10f, 0.10f, 0.35f), 1900, 260, 200, 40, 110, 90000, 18, 1},
 };
 
+}  // namespace
+
 // Skin 0 is the car's own paint; the others are shared alternatives.
 std::vector<OnlineSkinner::Skin> SkinsOf(const CarModelSpec& s) {
   const std::string base = std::string(s.id) + "_skin";
@@ -72,6 +75,8 @@ std::vector<OnlineSkinner::Skin> SkinsOf(const CarModelSpec& s) {
           {base + "2", Rgb(0.06f, 0.06f, 0.06f)},
           {base + "3", Rgb(1.f - s.paint.r, 1.f - s.paint.g, 1.f - s.paint.b)}};
 }
+
+namespace {
 
 void AddRims(GameObject& root, const CarModelSpec& s) {
   for (const char* wheel : {"FL_WheelModel", "FR_WheelModel", "RL_WheelModel", "RR_WheelModel"}) {
@@ -128,16 +133,27 @@ void BuildCarModel(GameObject& root, const CarModelSpec& s) {
   stats->TestDriveAvailable = s.cost > 0.f;
 }
 
+std::string GarageModelName(const std::string& id) { return id + " Garage"; }
+
+void BuildGarageModel(GameObject& root, const CarModelSpec& s) {
+  BuildCarModel(root, s);
+  // It stands on the menu's stand: no physics, no driving.
+  if (auto* body = root.GetComponent<engine::Rigidbody>()) body->SetIsKinematic(true);
+  if (auto* car = root.GetComponent<CarPhysicsController>()) car->SetEnabled(false);
+  if (auto* health = root.GetComponent<CarHealth>()) health->SetEnabled(false);
+}
+
 void RegisterCarModels() {
   cars::RegisterCarResources();
   for (size_t i = 0; i < kSpecs.size(); ++i) {
     const CarModelSpec spec = kSpecs[i];
     engine::Resources::RegisterPrefab(spec.id, [spec](GameObject& root) { BuildCarModel(root, spec); });
+    engine::Resources::RegisterPrefab(GarageModelName(spec.id), [spec](GameObject& root) { BuildGarageModel(root, spec); });
     std::string id = spec.id;
     engine::Resources::RegisterRecord<CarTemplateInfos>(kRecordPrefix + std::to_string(i + 1), [id] {
       auto record = std::make_shared<CarTemplateInfos>();
       record->CarInGameName = id;
-      record->carGarage = id;
+      record->carGarage = GarageModelName(id);
       return record;
     });
   }

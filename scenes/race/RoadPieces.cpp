@@ -57,13 +57,15 @@ Obstacle* Spinner(GameObject& root, const char* name, Vector3 pivot, Quaternion 
   return o;
 }
 
-// Hammers on gantries: each swings across the road about the road's own direction.
+// Hammers on gantries: each swings about the road's own direction, its head sweeping one side of the
+// road, so a car keeping to the middle line gets through and one that strays is knocked off.
 void Hammers(GameObject& root) {
   Road(root);
   const float xs[] = {55.f, 0.f, -55.f};
   for (int i = 0; i < 3; ++i) {
+    const float side = i % 2 == 0 ? 2.5f : -2.5f;
     Part(root, "Gantry", {xs[i], 9.f, 0}, {1.f, 1.f, kRoadWidth + 4.f});
-    auto* h = Spinner<HammerRotationSpeed>(root, "Hammer", {xs[i], 8.f, 0}, Quaternion::Euler(120.f * i, 0, 0));
+    auto* h = Spinner<HammerRotationSpeed>(root, "Hammer", {xs[i], 8.f, side}, Quaternion::Euler(120.f * i, 0, 0));
     Part(*h->gameObject(), "Arm", {0, -3.f, 0}, {0.6f, 6.f, 0.6f});
     Part(*h->gameObject(), "Head", {0, -6.5f, 0}, {3.f, 2.f, 2.4f});
   }
@@ -81,16 +83,18 @@ void Mills(GameObject& root) {
   }
 }
 
-// Slow bars turning over the road: gates that open and close.
+// Slow bars turning about posts at the road's edges: each closes half the road for a while.
 void Sweepers(GameObject& root) {
   Road(root);
-  const float xs[] = {40.f, -40.f};
-  for (int i = 0; i < 2; ++i) {
+  const float xs[] = {50.f, 0.f, -50.f};
+  for (int i = 0; i < 3; ++i) {
+    const float side = i % 2 == 0 ? 1.f : -1.f;
     GameObject* g = GameObject::Create("Sweeper", root.transform());
-    g->transform()->SetLocalPosition({xs[i], 1.f, 0});
-    g->transform()->SetLocalRotation(Quaternion::Euler(0, 90.f * i, 0));
+    g->transform()->SetLocalPosition({xs[i], 1.f, side * kRoadWidth / 2.f});
+    g->transform()->SetLocalRotation(Quaternion::Euler(0, 60.f * i, 0));
     g->AddComponent<MillRotationHoriz>();
-    Part(*g, "Bar", {0, 0, 0}, {0.8f, 1.2f, kRoadWidth - 1.f});
+    Part(*g, "Post", {0, 0, 0}, {1.f, 2.f, 1.f});
+    Part(*g, "Bar", {0, 0, -side * 3.f}, {0.8f, 1.2f, 6.f});
   }
 }
 

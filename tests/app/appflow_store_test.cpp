@@ -37,6 +37,7 @@ TEST(AppFlowStore, MenuSettingsPersistUnderTheirKeys) {
   crash_test::TempDir dir;
   std::string store = (dir.path() / "prefs.sqlite").string();
   ASSERT_EQ(RunWith({"--store", store, "--seconds", "12"}, dir,
+                    "at 10.9 click Canvas/NamePopup/Close\n"  // the first start asks for a name
                     "at 11 click Canvas/OpenSettings\n"
                     "at 11.2 click Canvas/Settings/QualityRight\n"  // high wraps round to low
                     "at 11.4 click Canvas/Settings/VibrationToggle\n"

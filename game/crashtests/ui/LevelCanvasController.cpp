@@ -36,8 +36,11 @@ void LevelCanvasController::Start() {
     SetActive(*g, false);
   }
   if (OnTestAngar()) {
+    // The driving buttons show their nitro button again whenever the car has nitro: on the test garage it
+    // is hidden and leaves them, so that it stays hidden.
     if (auto* buttons = gameObject()->GetComponentInChildren<MobileButtons>(true); buttons && buttons->NOSButton) {
       buttons->NOSButton->gameObject()->SetActive(false);
+      buttons->NOSButton = nullptr;
     }
   }
   if (!crashtests::IsFreeMap(SceneLoader::GetCurrSceneName()) && AdsTimer) {

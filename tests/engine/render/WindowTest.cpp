@@ -201,6 +201,29 @@ TEST_F(WindowTest, KeysFeedInputArrowAxesAndTheFocusedField) {
   EXPECT_EQ(field->text(), "B");
 }
 
+TEST_F(WindowTest, MouseMovesAndTheWheelFeedTheMouseAxesForOneFrame) {
+  SDL_Event move{};
+  move.type = SDL_MOUSEMOTION;
+  move.motion.x = 300, move.motion.y = 200, move.motion.xrel = 20, move.motion.yrel = -10;
+  SDL_PushEvent(&move);
+  move.motion.xrel = 10, move.motion.yrel = 0;
+  SDL_PushEvent(&move);
+  SDL_Event wheel{};
+  wheel.type = SDL_MOUSEWHEEL;
+  wheel.wheel.y = 2;
+  SDL_PushEvent(&wheel);
+  window_.PumpEvents();
+  EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 3.f) << "a tenth per pixel, summed over the frame";
+  EXPECT_FLOAT_EQ(Input::GetAxis("Mouse Y"), 1.f) << "up the screen is positive";
+  EXPECT_FLOAT_EQ(Input::GetAxis("Mouse ScrollWheel"), 0.2f);
+  window_.PumpEvents();
+  EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 0.f);
+  EXPECT_FLOAT_EQ(Input::GetAxis("Mouse ScrollWheel"), 0.f);
+  Input::SetAxis("Mouse X", 0.5f);  // held by a play script: left alone while the mouse rests
+  window_.PumpEvents();
+  EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 0.5f);
+}
+
 TEST(InputBridgeKeys, SdlKeysMapToEngineKeys) {
   const std::pair<int, KeyCode> cases[] = {{SDLK_a, KeyCode::A},           {SDLK_z, KeyCode::Z},
                                            {SDLK_0, KeyCode::Alpha0},      {SDLK_9, KeyCode::Alpha9},

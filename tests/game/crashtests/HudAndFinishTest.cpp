@@ -245,7 +245,7 @@ class LevelCanvasTest : public engine::test::EngineTest {
       ui->PauseButton = group("Pause");
       ui->PausePanel = group("PausePanel");
       ui->WrongWaySign = group("WrongWay");
-      auto* buttons = group("MobileButtons")->AddComponent<MobileButtons>();
+      buttons = group("MobileButtons")->AddComponent<MobileButtons>();
       buttons->NOSButton = engine::CreateUiObject("NOS", buttons->transform())->AddComponent<CarTouchControl>();
       nitro = buttons->NOSButton->gameObject();
       GameObject* timer = group("LevelTimer");
@@ -265,6 +265,7 @@ class LevelCanvasTest : public engine::test::EngineTest {
   }
   LevelCanvasController* ui = nullptr;
   GameOverPopup* popup = nullptr;
+  MobileButtons* buttons = nullptr;
   GameObject* nitro = nullptr;
 };
 
@@ -306,6 +307,27 @@ TEST_F(LevelCanvasTest, TestAngarHasNoHitPointsNitroOrTimerButKeepsTheNotice) {
 TEST_F(LevelCanvasTest, NumberedLevelKeepsItsNitroButton) {
   Open("Level 3");
   EXPECT_TRUE(nitro->activeSelf());
+}
+
+// The driving buttons show the nitro button whenever the car has nitro; on the test garage it stays hidden
+// all the same.
+TEST_F(LevelCanvasTest, NitroButtonFollowsTheCarExceptOnTheTestGarage) {
+  struct Case {
+    const char* scene;
+    bool carHasNitro;
+    bool shown;
+  } cases[] = {{"test_angar", true, false}, {"Level 3", true, true}, {"Level 3", false, false}};
+  for (const auto& c : cases) {
+    Open(c.scene);
+    GameObject* car = GameObject::Create("Car");
+    car->AddComponent<engine::Rigidbody>()->SetUseGravity(false);
+    auto* controller = car->AddComponent<CarPhysicsController>();
+    controller->useNOS = c.carHasNitro;
+    buttons->_playerCarController = controller;
+    ui->StartEngineCountdown();
+    Frames(200);
+    EXPECT_EQ(nitro->activeSelf(), c.shown) << c.scene << (c.carHasNitro ? " with" : " without") << " nitro";
+  }
 }
 
 TEST_F(LevelCanvasTest, FreeMapFailureDropsTheNoticeAndShowsTheFreeBackground) {

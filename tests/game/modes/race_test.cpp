@@ -33,6 +33,7 @@ class FallCarsRace : public engine::test::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     scenes::race::RegisterRoadPieces();
+    AnalyticsSdk::ResetForTests();
     GameObject::Create("Analytics")->AddComponent<Analytics>();
   }
   // The generator as a level holds it: pieces, AI path and waypoint container set before it wakes.

@@ -1,0 +1,51 @@
+#include "scenes/race/LevelFrame.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/media/Camera.h"
+#include "game/modes/InGameManager.h"
+#include "game/profile/InGameCurrency.h"
+#include "game/vehicle/camera/VehicleCameraController.h"
+#include "game/vehicle/gamemode/RCCGameController.h"
+#include "game/vehicle/gamemode/SpawnPointProxy.h"
+#include "scenes/appflow/AppFlowScenes.h"
+
+using engine::GameObject;
+using engine::Quaternion;
+
+namespace scenes::race {
+
+namespace {
+engine::Transform* Point(GameObject* parent, const char* name, const Spawn& s) {
+  GameObject* p = GameObject::Create(name, parent->transform());
+  p->transform()->SetPositionAndRotation(s.at, Quaternion::Euler(0, s.yaw, 0));
+  return p->transform();
+}
+}  // namespace
+
+void LevelFrame(const Spawn& player, const std::vector<Spawn>& bots) {
+  GameObject* points = GameObject::Create("SpawnPoints");
+  auto* proxy = points->AddComponent<SpawnPointProxy>();
+  proxy->playerSpawnPosition.emplace_back(Point(points, "PlayerSpawn", player));
+  for (const Spawn& b : bots) proxy->botSpawnPosition.emplace_back(Point(points, "BotSpawn", b));
+
+  GameObject::Create("InGameCurrency")->AddComponent<InGameCurrency>();
+  GameObject::Create("InGameManager")->AddComponent<InGameManager>();
+
+  GameObject* rig = GameObject::Create("CameraRig");
+  GameObject* cam = GameObject::Create("MainCamera", rig->transform());
+  cam->SetTag("MainCamera");
+  cam->AddComponent<engine::Camera>();
+  auto* chase = rig->AddComponent<VehicleCameraController>();
+
+  // The car spawner places its car when it is created: its spawn points and camera come first.
+  GameObject* spawner = GameObject::Create("RCCGameController");
+  spawner->SetActive(false);
+  auto* rcc = spawner->AddComponent<RCCGameController>();
+  rcc->SpawnPositions = proxy->GetSpawnPosition(SpawnPositionType::SinglePlayer);
+  rcc->cameraController = chase;
+  spawner->SetActive(true);
+  appflow::AddBackToMenu();
+}
+
+}  // namespace scenes::race

@@ -1,0 +1,133 @@
+// The arena menu's play scripts from "1_Select", each from a store seeded with the currencies it needs,
+// and what each leaves in the store and in the level it loads.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/KeyValueStore.h"
+#include "engine/core/Loop.h"
+#include "engine/core/PlayScript.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/media/MeshRenderer.h"
+#include "engine/services/AnalyticsSdk.h"
+#include "game/services/AdsManager.h"
+#include "game/vehicle/disassemblecars/DisassembleManager.h"
+#include "game/vehicle/gamemode/RCCGameController.h"
+#include "scenes/AllScenes.h"
+#include "scenes/services/ServiceObjects.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+using engine::PlayerPrefs;
+
+int Coins() { return PlayerPrefs::GetInt("shopcurrency", -1); }
+
+// The car the arena level spawned for the player, by its model's name.
+std::string SpawnedCar() {
+  RCCGameController* spawner = RCCGameController::Instance();
+  return spawner && spawner->currCar ? spawner->currCar->name() : "<none>";
+}
+
+engine::Color SpawnedPaint() {
+  RCCGameController* spawner = RCCGameController::Instance();
+  auto* dm = spawner && spawner->currCar ? spawner->currCar->GetComponent<DisassembleManager>() : nullptr;
+  return dm && dm->BodyProgDamageMaterial ? dm->BodyProgDamageMaterial->GetColor("_ColorPaint") : engine::Color{};
+}
+
+struct MenuPlay {
+  const char* script;
+  int coins, crystals;
+  const char* endScene;
+  std::function<void()> check;
+};
+void PrintTo(const MenuPlay& p, std::ostream* os) { *os << p.script; }
+
+const MenuPlay kPlays[] = {
+    {"1_Select.play", 0, 0, "1_Select",
+     [] {
+       EXPECT_EQ(PlayerPrefs::GetString("PlayerName"), "Racer");
+       EXPECT_EQ(PlayerPrefs::GetInt("CurrentCar", -1), 0) << "browsing locked cars leaves the open one selected";
+     }},
+    {"ShopBuyCar.play", 3000, 0, "ArenaCarTest",
+     [] {
+       EXPECT_EQ(Coins(), 500) << "paid once";
+       EXPECT_EQ(PlayerPrefs::GetInt("CurrentCar", -1), 1);
+       EXPECT_EQ(PlayerPrefs::GetInt("ShopCar_L06", 0), 1);
+       EXPECT_EQ(SpawnedCar(), "L06");
+       EXPECT_FALSE(PlayerPrefs::HasKey("PlayerCar")) << "the arena front end keeps to its own selection";
+     }},
+    {"ShopSkin.play", 2000, 0, "ArenaCarTest",
+     [] {
+       EXPECT_EQ(Coins(), 500);
+       EXPECT_EQ(PlayerPrefs::GetInt("Car0_Skin", -1), 1);
+       EXPECT_EQ(PlayerPrefs::GetInt("TotalSkins0", -1), 2);
+       EXPECT_EQ(SpawnedCar(), "L04");
+       const engine::Color paint = SpawnedPaint();
+       EXPECT_NEAR(paint.r, 0.95f, 1e-4f) << "skin 1's white paint";
+       EXPECT_NEAR(paint.b, 0.95f, 1e-4f);
+     }},
+    {"ShopVideos.play", 0, 0, "1_Select",
+     [] {
+       EXPECT_EQ(PlayerPrefs::GetInt("CurrentCar", -1), 4);
+       EXPECT_EQ(PlayerPrefs::GetInt("ShopCar_L4x4", 0), 1);
+       EXPECT_EQ(PlayerPrefs::GetInt("ShopCar_L4x4_AdsLeft", -1), 0);
+       EXPECT_EQ(Coins(), 0) << "videos cost no coins";
+     }},
+    {"ShopLootBox.play", 1500, 0, "1_Select",
+     [] {
+       EXPECT_EQ(Coins(), 500) << "the first box charged once; the second could not be paid";
+       EXPECT_EQ(PlayerPrefs::GetInt("LootboxOpened", -1), 1);
+       EXPECT_EQ(PlayerPrefs::GetInt("ShopCar_Golf", 0), 1);
+       EXPECT_EQ(PlayerPrefs::GetInt("CurrentCar", -1), 5);
+     }},
+};
+
+class MenuPlays : public engine::test::EngineTest, public ::testing::WithParamInterface<MenuPlay> {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    AdsManager::ResetForTests();
+    engine::AnalyticsSdk::ResetForTests();
+  }
+};
+
+TEST_P(MenuPlays, ScriptPassesAndLeavesItsPurchase) {
+  const MenuPlay& play = GetParam();
+  scenes::RegisterAll();
+  engine::PlayScript::RegisterCommand("expect-log", 1, [this](const engine::PlayScript::Line& l) -> std::string {
+    return log.Contains(l.rest) ? std::string() : "no log line contains '" + l.rest + "'";
+  });
+  PlayerPrefs::SetInt("shopcurrency", play.coins);
+  PlayerPrefs::SetInt("shopcrystals", play.crystals);
+  engine::PlayScript script;
+  std::string why;
+  ASSERT_TRUE(script.LoadFile(std::string(CRASHGAME_SOURCE_DIR) + "/scenes/menu/plays/" + play.script, &why)) << why;
+  scenes::services::AddServiceObjects();
+  ASSERT_TRUE(engine::SceneManager::LoadScene("1_Select"));
+  for (int frame = 0; frame < 60 * 60 && !script.finished() && !script.quitRequested(); ++frame) {
+    engine::PlayScript::BeginFrame();
+    script.RunDue(engine::Time::realtimeSinceStartup());
+    engine::Loop::StepFrame(1.f / 60.f);
+  }
+  EXPECT_TRUE(script.finished() || script.quitRequested());
+  EXPECT_EQ(0, script.failures());
+  if (script.failures() > 0) {
+    for (const auto& e : log.entries()) {
+      if (e.type == engine::LogType::Error) ADD_FAILURE() << e.message;
+    }
+  }
+  EXPECT_EQ(play.endScene, engine::SceneManager::GetActiveScene().name());
+  play.check();
+}
+
+INSTANTIATE_TEST_SUITE_P(Menu, MenuPlays, ::testing::ValuesIn(kPlays), [](const ::testing::TestParamInfo<MenuPlay>& p) {
+  std::string s = p.param.script;
+  s = s.substr(0, s.find('.'));
+  return s == "1_Select" ? std::string("Select") : s;
+});
+
+}  // namespace
