@@ -17,6 +17,7 @@
 #include "scenes/crashtests/CrashTestScenes.h"
 #include "scenes/demo/DemoScene.h"
 #include "scenes/foundationdemo/FoundationDemoScene.h"
+#include "scenes/freemode/FreeModeScenes.h"
 #include "scenes/menu/MenuScenes.h"
 #include "scenes/ProjectLayers.h"
 #include "scenes/online/OnlineScenes.h"
@@ -53,6 +54,7 @@ void RegisterAll() {
   online::Register();
   race::Register();
   challenges::Register();
+  freemode::Register();
 }
 
 const char* FirstScene() { return appflow::kArenaBoot; }

@@ -13,9 +13,12 @@
 #include "game/appflow/settings/QualityConsumers.h"
 #include "game/foundation/tamselutils/ui/ButtonView.h"
 #include "game/appflow/sceneloader/SceneLoader.h"
+#include "game/modes/missions_checkpoints/SetEndMissionAnalyticsButton.h"
+#include "game/profile/oddscripts/SessionData.h"
 #include "scenes/appflow/AppFlowKit.h"
 #include "scenes/appflow/AppFlowScenes.h"
 #include "scenes/appflow/MenuKit.h"
+#include "scenes/freemode/MapKit.h"
 
 namespace scenes::appflow {
 
@@ -82,6 +85,28 @@ void GarageStandInList(const std::string& garage, const std::vector<std::string>
     });
     y -= 95.f;
   }
+  // The free-mode maps, as the garage's map page opens them: a plain map, no trial.
+  y = 200.f;
+  for (const std::string& map : freemode::kMaps) {
+    MenuButton(canvas, map, {620, y}, map, [map] {
+      if (SessionData* session = SessionData::Instance.get()) {
+        session->StartMission = false;
+        session->IsStartDerbyTrial = false;
+      }
+      if (SceneLoader::Instance) SceneLoader::Instance->LoadLevelByName(map);
+    });
+    y -= 90.f;
+  }
+  // The career's first crash-arena trial, as its trial button starts it.
+  engine::GameObject* trial = MenuButton(canvas, "Trial1", {620, y}, "Trial 1", [] {
+    if (SessionData* session = SessionData::Instance.get()) {
+      session->StartMission = true;
+      session->Mission2Start = 1;
+    }
+    if (SceneLoader::Instance) SceneLoader::Instance->LoadLevelByName("NEWFREEMODE");
+  });
+  auto* endEvent = trial->AddComponent<SetEndMissionAnalyticsButton>();
+  endEvent->endMissionAnalyticsKey = "task_career_end_1_1";
   AudioManager* a = audio;
   VolumeSlider(canvas, "MusicVolume", 300, AudioManager::CurrnetVolume(), [a](float v) { a->SetVolume(v); });
   VolumeSlider(canvas, "SoundVolume", 150, AudioManager::CurrnetSoundVolume(), [a](float v) { a->SetSoundVolume(v); });

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/appflow/popups/OpenUrl.h"
 #include "game/appflow/settings/SettingsQuality.h"
@@ -41,12 +42,18 @@ std::pair<GameObject*, GameObject*> Switch(GameObject* parent, const std::string
 
 GameObject* AddSettingsPanel(GameObject* canvas) {
   GameObject* panel = MenuPanel(canvas, "Settings", {1500, 900}, false);
+  // Over whatever the menu adds to its canvas after the panel.
+  auto* layer = panel->AddComponent<engine::Canvas>();
+  layer->overrideSorting = true;
+  layer->SetSortingOrder(canvas->GetComponent<engine::Canvas>()->sortingOrder() + 1);
   MenuLabel(panel, "Title", {0, 380}, "Settings", 48);
 
   auto* quality = panel->AddComponent<SettingsQuality>();
   quality->qualityNames = Markers(panel, "Quality", 250, {"quality: low", "quality: medium", "quality: high"});
   quality->timeNames = Markers(panel, "Physics", 140, {"physics: 0.03 s", "physics: 0.02 s", "physics: 0.01 s"});
   quality->times = {0.03f, 0.02f, 0.01f};
+  // The step is not applied when the panel opens: show the first choice until one is picked.
+  for (size_t i = 1; i < quality->timeNames.size(); ++i) quality->timeNames[i]->SetActive(false);
   SettingsQuality* q = quality;
   MenuButton(panel, "QualityLeft", {-500, 250}, "<", [q] { q->BtnLeftQuality(); });
   MenuButton(panel, "QualityRight", {500, 250}, ">", [q] { q->BtnRightQuality(); });
@@ -77,7 +84,7 @@ GameObject* AddSettingsPanel(GameObject* canvas) {
   MenuButton(panel, "SoundToggle", {-250, -190}, "sound", [s] { s->PublicOnClick(); });
   MenuButton(panel, "MusicToggle", {-250, -300}, "music", [s] { s->PublicOnClickMusic(); });
 
-  GameObject* privacy = MenuButton(panel, "Privacy", {500, -400}, "Privacy", nullptr);
+  GameObject* privacy = MenuButton(panel, "Privacy", {500, -300}, "Privacy", nullptr);
   auto* link = privacy->AddComponent<OpenUrl>();
   link->andoidURL = BuildSettings::PrivacyPolicyUrl();
   privacy->GetComponent<engine::Button>()->onClick.AddListener(link, [link] { link->OnClick(); });

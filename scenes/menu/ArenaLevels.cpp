@@ -1,10 +1,9 @@
 #include "scenes/menu/ArenaLevels.h"
 
-namespace scenes::menu {
+#include "game/modes/ChallengeManagerIngame.h"
+#include "scenes/race/RaceScenes.h"
 
-namespace {
-constexpr int kChallenges = 15;
-}
+namespace scenes::menu {
 
 const std::vector<ArenaLocation>& Locations() {
   static const std::vector<ArenaLocation> locations{{"ArenaCarTest", false, false, 0}};
@@ -16,11 +15,11 @@ const std::vector<std::string>& DerbyArenas() {
   return arenas;
 }
 
-const char* FallCarsScene() { return "zEditor2"; }
+const char* FallCarsScene() { return race::kSceneName; }
 
 std::vector<std::string> ChallengeScenes() {
   std::vector<std::string> out;
-  for (int n = 1; n <= kChallenges; ++n) out.push_back("Track_" + std::to_string(n) + "_2");
+  for (int i = 0; i < ChallengeManagerIngame::kChallenges; ++i) out.push_back(ChallengeManagerIngame::SceneName(i));
   return out;
 }
 

@@ -16,7 +16,7 @@ struct ArenaLocation {
 const std::vector<ArenaLocation>& Locations();
 const std::vector<std::string>& DerbyArenas();
 const char* FallCarsScene();
-// The challenge tracks "Track_1_2" .. "Track_15_2".
+// The challenge tracks, challenge 0 first.
 std::vector<std::string> ChallengeScenes();
 
 }  // namespace scenes::menu

@@ -1,13 +1,18 @@
 #include "scenes/menu/MenuParts.h"
 
 #include <utility>
+#include <vector>
 
 #include "engine/media/Camera.h"
-#include "engine/physics/BoxCollider.h"
+#include "engine/media/Material.h"
+#include "engine/media/MeshFilter.h"
+#include "engine/media/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/garage/arenashop/CameraRotate.h"
+#include "game/garage/arenashop/CarSelector.h"
+#include "scenes/cars/DamageCar.h"
 #include "scenes/appflow/MenuKit.h"
 #include "scenes/style/CanvasStyle.h"
 
@@ -22,6 +27,8 @@ namespace {
 constexpr float kStandSize = 5.f;
 const engine::Vector3 kCameraAt{0.f, 2.8f, -9.5f};
 const engine::Color kGarageBackground{0.16f, 0.17f, 0.2f, 1.f};
+const std::vector<engine::Color> kStandColours{
+    {0.78f, 0.4f, 0.18f, 1.f}, {0.45f, 0.47f, 0.5f, 1.f}, {0.15f, 0.35f, 0.6f, 1.f}, {0.2f, 0.5f, 0.25f, 1.f}, {0.6f, 0.15f, 0.15f, 1.f}};
 }  // namespace
 
 GameObject* SizedButton(GameObject* parent, const std::string& name, engine::Vector2 at, engine::Vector2 size,
@@ -64,7 +71,15 @@ GameObject* Page(GameObject* canvas, const std::string& name, const std::string&
 engine::Transform* BuildGarageCorner() {
   GameObject* stand = GameObject::Create("Stand");
   stand->transform()->SetPosition({0.f, -0.6f, 0.f});
-  stand->AddComponent<engine::BoxCollider>()->SetSize({kStandSize, 0.2f, kStandSize});
+  stand->AddComponent<engine::MeshFilter>()->sharedMesh = cars::SubdividedBox({kStandSize, 0.2f, kStandSize}, 1);
+  auto* floor = stand->AddComponent<engine::MeshRenderer>();
+  floor->SetSharedMaterial(engine::Material::Create("Stand", "Standard"));
+  // The stand's colour chooser: plain colours, kept under "CurrentColor".
+  auto* skinner = stand->AddComponent<CarSkinner>();
+  skinner->parts.push_back({floor, 0});
+  auto* colours = stand->AddComponent<CarSelector>();
+  colours->colors = kStandColours;
+  colours->currentCarSkinner = skinner;
   GameObject* carRoot = GameObject::Create("GarageCarRoot", stand->transform());
   carRoot->transform()->SetLocalPosition({0.f, 0.6f, 0.f});
 

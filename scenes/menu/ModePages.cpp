@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/appflow/arenaloaders/MenuLoadButtons.h"
 #include "game/appflow/arenaloaders/TervoSceneLoader.h"
+#include "game/garage/arenashop/MenuWidgets.h"
 #include "game/multiplayer/session/OnlineMaps.h"
 #include "scenes/appflow/MenuKit.h"
 #include "scenes/menu/ArenaLevels.h"
@@ -64,6 +65,7 @@ void FillLists(Tervo::SceneLoader* loader) {
 
 GameObject* LocationsPage(GameObject* canvas, Ref<Tervo::SceneLoader> l, std::shared_ptr<LocationView>* viewOut) {
   GameObject* page = Page(canvas, "Locations", "Derby");
+  page->AddComponent<InterOnEnable>();  // a paced interstitial as the map page opens
   auto view = std::make_shared<LocationView>();
   view->title = page->transform()->Find("Title")->gameObject()->GetComponent<engine::Text>();
   GameObject* pic = engine::CreateUiObject("Picture", page->transform());

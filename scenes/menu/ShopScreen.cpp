@@ -7,7 +7,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/garage/arenashop/CarItem.h"
+#include "game/garage/arenashop/CarSelector.h"
 #include "game/garage/arenashop/LockItemBuy.h"
+#include "game/garage/arenashop/MenuWidgets.h"
 #include "game/garage/arenashop/ShopManager.h"
 #include "scenes/appflow/MenuKit.h"
 #include "scenes/carmodels/CarModels.h"
@@ -162,6 +164,18 @@ ShopManager* BuildShop(GameObject* canvas, engine::Transform* stand) {
     if (s) s->GarageRight();
   });
 
+  // The stand's colours.
+  if (auto* colours = stand->parent() ? stand->parent()->gameObject()->GetComponent<CarSelector>() : nullptr) {
+    Ref<CarSelector> c(colours);
+    ArrowButton(gui, "StandLeft", {-200, 290}, "ArrowLeft", [c] {
+      if (c) c->BtnLeft();
+    })->transform()->SetLocalScale({0.7f, 0.7f, 1.f});
+    ArrowButton(gui, "StandRight", {200, 290}, "ArrowRight", [c] {
+      if (c) c->BtnRight();
+    })->transform()->SetLocalScale({0.7f, 0.7f, 1.f});
+    MenuLabel(gui, "StandColour", {0, 290}, "Stand colour", 28);
+  }
+
   GameObject* stats = MenuPanel(gui, "Stats", {520, 330}, true);
   engine::RectOf(stats)->SetAnchoredPosition(kStatsAt);
   shop->carName = MenuLabel(stats, "Name", {0, 120}, "", 40);
@@ -219,6 +233,8 @@ ShopManager* BuildShop(GameObject* canvas, engine::Transform* stand) {
     if (s) s->GaragePlay();
   });
   style::StyleButton(shop->btnSelect.get(), style::ButtonRole::Primary);
+  // On tall phone screens the buttons under the car sit a little higher.
+  for (GameObject* low : {buyGo, shop->btnSelect.get()}) low->AddComponent<IOS_Fix_Up>();
   shop->btnSelectOff = MenuLabel(gui, "Locked", {0, -420}, "Locked", 32)->gameObject();
   return shop;
 }

@@ -8,6 +8,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/net/RoomService.h"
+#include "game/appflow/SceneDataInfo.h"
 #include "engine/services/RemoteConfig.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -47,23 +48,27 @@ constexpr const char* kRowTemplate = "OnlineRoomRow";
 constexpr const char* kPlaceTemplate = "LobbyPlace";
 constexpr const char* kChatNote = "ChatNote";
 
-std::shared_ptr<const OnlineMapList> Maps(std::initializer_list<const char*> names) {
-  auto list = std::make_shared<OnlineMapList>();
+std::shared_ptr<const SceneDataInfoStorage> Maps(std::initializer_list<const char*> names) {
+  auto list = std::make_shared<SceneDataInfoStorage>();
   for (const char* n : names) {
-    list->maps.push_back({n, engine::Sprite::Create(std::string("Map") + n, {120, 80}),
-                          engine::Sprite::Create(std::string("Map") + n, {480, 270})});
+    SceneDataInfo info;
+    info.sceneReference = Tamsel::Utils::SceneReference(std::string("Scenes/Online/") + n + ".unity");
+    info.sceneFullImage = engine::Sprite::Create(std::string("Map") + n, {960, 540});
+    info.sceneSmallIcon = engine::Sprite::Create(std::string("Map") + n, {120, 80});
+    info.sceneLoadingIcon = engine::Sprite::Create(std::string("Map") + n, {480, 270});
+    list->sceneDataInfos.push_back(std::move(info));
   }
   return list;
 }
-const std::shared_ptr<const OnlineMapList>& DerbyMaps() {
+const std::shared_ptr<const SceneDataInfoStorage>& DerbyMaps() {
   static auto maps = Maps({kDerbyMap});
   return maps;
 }
-const std::shared_ptr<const OnlineMapList>& FreeRideMaps() {
+const std::shared_ptr<const SceneDataInfoStorage>& FreeRideMaps() {
   static auto maps = Maps({kFreeRideMap});
   return maps;
 }
-const std::shared_ptr<const OnlineMapList>& AllMaps() {
+const std::shared_ptr<const SceneDataInfoStorage>& AllMaps() {
   static auto maps = Maps({kDerbyMap, kFreeRideMap});
   return maps;
 }

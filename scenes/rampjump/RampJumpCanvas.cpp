@@ -16,6 +16,7 @@
 #include "game/vehicle/gamemode/CarTouchControl.h"
 #include "game/vehicle/gamemode/MobileButtons.h"
 #include "scenes/crashtests/CrashTestKit.h"
+#include "scenes/crashtests/SharedPanels.h"
 #include "scenes/style/CanvasStyle.h"
 
 using engine::GameObject;
@@ -51,29 +52,6 @@ GameObject* DrivingButtons(GameObject* canvas) {
   buttons->leftButton = Pedal(panel, "Left", {-780, 0}, "Horizontal", -1.f);
   buttons->rightButton = Pedal(panel, "Right", {-540, 0}, "Horizontal", 1.f);
   return panel;
-}
-
-void TopBarOn(GameObject* canvas) {
-  GameObject* bar = Panel(canvas, "TopBar", {1920, 80}, {0, 500});
-  auto* top = bar->AddComponent<TopBar>();
-  AddLabel(bar, "MoneyCaption", {-700, 0}, "money");
-  top->moneyText = AddLabel(bar, "Money", {-450, 0}, "");
-  AddLabel(bar, "LevelCaption", {300, 0}, "level");
-  top->levelText = AddLabel(bar, "Level", {500, 0}, "");
-}
-
-void NoInternetOn(GameObject* canvas) {
-  GameObject* holder = Panel(canvas, "NoInternet", {10, 10});
-  auto* offline = holder->AddComponent<NoInternetPopup>();
-  GameObject* popup = Panel(holder, "Popup", {900, 400});
-  style::Backdrop(popup, {0, 0}, {900, 400});
-  AddLabel(popup, "Message", {0, 60}, "no internet connection");
-  engine::Ref<NoInternetPopup> ref(offline);
-  AddButton(popup, "Close", {0, -100}, [ref] {
-    if (ref) ref->Hide();
-  });
-  offline->popup = popup;
-  popup->SetActive(false);
 }
 
 // Pause holds the run; its menu button leaves for the garage at once while the ramp jump runs.
@@ -129,7 +107,7 @@ Canvas MakeCanvas(RampJumpGameController* game) {
   c.root = canvas;
   engine::Ref<RampJumpGameController> mode(game);
 
-  TopBarOn(canvas);
+  crashtests::TopBarPanel(canvas);
   // The speed reads over a backdrop: behind it the world can be anything, from sky to crates.
   style::Backdrop(canvas, {600, 400}, {360, 90});
   game->speed = AddLabel(canvas, "Speed", {600, 400}, "");
@@ -173,7 +151,7 @@ Canvas MakeCanvas(RampJumpGameController* game) {
     if (mode) mode->Back2Garage();
   });
   game->FinishPanel = c.finishPanel;
-  NoInternetOn(canvas);
+  crashtests::NoInternetPanel(canvas);
   PauseOn(canvas);
   return c;
 }

@@ -10,7 +10,9 @@
 #include "engine/core/KeyValueStore.h"
 #include "engine/core/Loop.h"
 #include "engine/core/PlayScript.h"
+#include "engine/media/Device.h"
 #include "game/appflow/SceneLoader2.h"
+#include "game/foundation/utils/BuildSettings.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "game/appflow/startup/LoadingScreen.h"
@@ -90,6 +92,10 @@ TEST_F(BootPlay, AnalyticsThenAdvertsThenTheMenuAndALevelAndBack) {
   EXPECT_LT(LineOf("Run AdsManager Init!"), LineOf("All init completed!"));
   EXPECT_FALSE(log.Contains("did not report ready")) << "both services reported ready";
   EXPECT_GE(lastBar_, 0.9f) << "the load into the menu carried the bar on";
+  EXPECT_EQ(engine::AppInfo::openedUrls(), std::vector<std::string>{BuildSettings::PrivacyPolicyUrl()});
+  // The newer loader came with the loading scene and served the level and the menu after it.
+  ASSERT_NE(SceneLoader2::Instance(), nullptr);
+  EXPECT_TRUE(SceneLoader2::Instance()->IsSceneReady());
 }
 
 TEST_F(BootPlay, AdvertsThatNeverReportReadyAreGivenUpOn) {

@@ -51,6 +51,7 @@ const MenuPlay kPlays[] = {
      [] {
        EXPECT_EQ(PlayerPrefs::GetString("PlayerName"), "Racer");
        EXPECT_EQ(PlayerPrefs::GetInt("CurrentCar", -1), 0) << "browsing locked cars leaves the open one selected";
+       EXPECT_EQ(PlayerPrefs::GetInt("CurrentColor", -1), 1) << "the stand's colour";
      }},
     {"ShopBuyCar.play", 3000, 0, "ArenaCarTest",
      [] {
@@ -84,6 +85,9 @@ const MenuPlay kPlays[] = {
        EXPECT_EQ(PlayerPrefs::GetInt("ShopCar_Golf", 0), 1);
        EXPECT_EQ(PlayerPrefs::GetInt("CurrentCar", -1), 5);
      }},
+    {"MenuChallenge.play", 0, 0, "Track_3_2",
+     [] { EXPECT_EQ(PlayerPrefs::GetInt("CurrentChallenge", -1), 2); }},
+    {"MenuFallCars.play", 0, 0, "zEditor2", [] { EXPECT_EQ(PlayerPrefs::GetString("SceneName"), "zEditor2"); }},
 };
 
 class MenuPlays : public engine::test::EngineTest, public ::testing::WithParamInterface<MenuPlay> {

@@ -94,8 +94,9 @@ void MultiplayerInLobbyRoomsBrowse::RebuildRows() {
     auto* view = row->GetComponentInChildren<MultiplayerRoomView>(true);
     if (!view) continue;
     std::string map = room.customProperties.Get(RoomPropertyKey::Map).value_or("");
-    const OnlineMap* record = sceneDataInfoStorage ? sceneDataInfoStorage->Find(map) : nullptr;
-    view->Check(room.name, room.maxPlayers, room.playerCount, map, locked, record ? record->icon : nullptr,
+    SceneDataInfo::SpriteRef icon;
+    if (sceneDataInfoStorage) sceneDataInfoStorage->TryGetIconByName(map, icon);
+    view->Check(room.name, room.maxPlayers, room.playerCount, map, locked, icon,
                 type == std::optional<std::string>("d"), !Develop(room.name));
     if (Develop(room.name)) row->transform()->SetAsFirstSibling();
     _roomListEntries[room.name] = view;
@@ -131,7 +132,8 @@ void MultiplayerInLobbyRoomsBrowse::OnJoinedRoom() {
   // A join this browser did not ask for (the creation panel's) is the panel's to follow.
   if (_mapToLoadName.empty()) return;
   // Only a map of the mode's own list is loaded, whatever a room's properties say.
-  if (!freeRideMaps || !freeRideMaps->Find(_mapToLoadName)) {
+  std::string known;
+  if (!freeRideMaps || !freeRideMaps->TryGetNameByName(_mapToLoadName, known)) {
     engine::Debug::LogError("[MultiplayerInLobbyRoomsBrowse] the room's map \"" + _mapToLoadName + "\" is not a free-ride map");
     Client().Disconnect();
     return;

@@ -12,14 +12,15 @@
 #include "engine/ui/Toggle.h"
 #include "game/multiplayer/OnlineCallbacks.h"
 #include "game/multiplayer/lobby/MultiplayerRoomView.h"
+#include "game/appflow/SceneDataInfo.h"
 #include "game/multiplayer/session/OnlineMaps.h"
 
 class MultiplayerInLobbyRoomsBrowse : public OnlineCallbacks {
  public:
   engine::Ref<engine::Toggle> freeRideModeToggle;  // on: free ride, off: derby
   engine::Ref<engine::Transform> roomsSpawnTransform;
-  std::shared_ptr<const OnlineMapList> sceneDataInfoStorage;  // every online map, for icons
-  std::shared_ptr<const OnlineMapList> freeRideMaps;          // the maps a free-ride room may load
+  std::shared_ptr<const SceneDataInfoStorage> sceneDataInfoStorage;  // every online map, for icons
+  std::shared_ptr<const SceneDataInfoStorage> freeRideMaps;       // the maps a free-ride room may load
   std::shared_ptr<const engine::Prefab> roomTemplate;         // a row with a MultiplayerRoomView
   engine::Ref<engine::GameObject> lobbyBrowseRoomPanel;
   engine::Ref<engine::GameObject> roomDerby;

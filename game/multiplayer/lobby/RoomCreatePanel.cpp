@@ -24,7 +24,7 @@ void RoomCreatePanel::Awake() {
   if (freeRideSceneDataInfoStorage) _freeRideSceneDataInfos = *freeRideSceneDataInfoStorage;
 }
 
-const OnlineMapList& RoomCreatePanel::Maps() const { return Derby() ? _derbySceneDataInfos : _freeRideSceneDataInfos; }
+const SceneDataInfoStorage& RoomCreatePanel::Maps() const { return Derby() ? _derbySceneDataInfos : _freeRideSceneDataInfos; }
 
 void RoomCreatePanel::OnEnable() {
   OnlineCallbacks::OnEnable();
@@ -65,11 +65,11 @@ void RoomCreatePanel::RefreshMapView() {
   if (roomTypeText) {
     roomTypeText->SetText(Derby() ? (English() ? "DERBY" : "ДЕРБИ") : (English() ? "FREE RIDE" : "СВОБОДНАЯ ЕЗДА"));
   }
-  const auto& maps = Maps().maps;
+  const auto& maps = Maps().SceneDataInfoStorages();
   if (maps.empty()) return;
-  const OnlineMap& map = maps[static_cast<size_t>(_indexSelectedMap) % maps.size()];
-  if (mapPreview) mapPreview->sprite = map.loadingIcon;
-  if (roomNameText) roomNameText->SetText(engine::Localization::Text("Locs/" + map.sceneName));
+  const SceneDataInfo& map = maps[static_cast<size_t>(_indexSelectedMap) % maps.size()];
+  if (mapPreview) mapPreview->sprite = map.SceneLoadingIcon();
+  if (roomNameText) roomNameText->SetText(engine::Localization::Text("Locs/" + map.SceneReference().ToString()));
 }
 
 void RoomCreatePanel::RefreshCount() {
@@ -77,14 +77,14 @@ void RoomCreatePanel::RefreshCount() {
 }
 
 void RoomCreatePanel::NextMap() {
-  int n = static_cast<int>(Maps().maps.size());
+  int n = static_cast<int>(Maps().SceneDataInfoStorages().size());
   if (n == 0) return;
   _indexSelectedMap = (_indexSelectedMap + 1) % n;
   RefreshMapView();
 }
 
 void RoomCreatePanel::PreviousMap() {
-  int n = static_cast<int>(Maps().maps.size());
+  int n = static_cast<int>(Maps().SceneDataInfoStorages().size());
   if (n == 0) return;
   _indexSelectedMap = _indexSelectedMap - 1 < 0 ? n - 1 : _indexSelectedMap - 1;
   RefreshMapView();
@@ -120,11 +120,11 @@ void RoomCreatePanel::SetRoomName(const std::string& text) {
 }
 
 void RoomCreatePanel::Create() {
-  const auto& maps = Maps().maps;
+  const auto& maps = Maps().SceneDataInfoStorages();
   if (maps.empty()) return;
   std::string name = BuildSettings::DevTools() ? "[DEVELOP]-" + std::to_string(engine::Random::Range(100, 999)) : _roomName;
   QuickLoaderPopup::ShowIfPresent();
-  const std::string& map = maps[static_cast<size_t>(_indexSelectedMap) % maps.size()].sceneName;
+  const std::string map = maps[static_cast<size_t>(_indexSelectedMap) % maps.size()].SceneReference().ToString();
   engine::net::RoomOptions o;
   o.maxPlayers = _playerCount;
   std::string mask = VersionChecker::GetVersionMaskForCreatingRoom();
@@ -159,7 +159,8 @@ void RoomCreatePanel::OnJoinedRoom() {
   if (!Derby()) {
     std::string map = room ? room->customProperties.Get(RoomPropertyKey::Map).value_or("") : "";
     // A room of that name may have been there already, with a map of its own: only the mode's maps load.
-    if (!_freeRideSceneDataInfos.Find(map)) {
+    std::string known;
+    if (!_freeRideSceneDataInfos.TryGetNameByName(map, known)) {
       engine::Debug::LogError("[RoomCreatePanel] the room's map \"" + map + "\" is not a free-ride map");
       Client().Disconnect();
       return;

@@ -13,11 +13,12 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/multiplayer/OnlineCallbacks.h"
+#include "game/appflow/SceneDataInfo.h"
 #include "game/multiplayer/session/OnlineMaps.h"
 
 class RoomCreatePanel : public OnlineCallbacks {
  public:
-  std::shared_ptr<const OnlineMapList> derbySceneDataInfoStorage, freeRideSceneDataInfoStorage;
+  std::shared_ptr<const SceneDataInfoStorage> derbySceneDataInfoStorage, freeRideSceneDataInfoStorage;
   engine::Ref<engine::Image> mapPreview;
   engine::Ref<engine::Button> nextMapSelectButton, previousMapSelectButton;
   engine::Ref<engine::Text> roomTypeText, roomNameText;
@@ -45,7 +46,7 @@ class RoomCreatePanel : public OnlineCallbacks {
   const std::string& roomName() const { return _roomName; }
 
  private:
-  const OnlineMapList& Maps() const;
+  const SceneDataInfoStorage& Maps() const;
   void RefreshMapView();
   void RefreshCount();
   void NextMap();
@@ -58,6 +59,6 @@ class RoomCreatePanel : public OnlineCallbacks {
   uint8_t _playerCount = 4, _maxPlayerCount = 8, _minPlayerCount = 2;
   int _indexSelectedMap = 0;
   std::string _roomName;
-  OnlineMapList _derbySceneDataInfos, _freeRideSceneDataInfos;
+  SceneDataInfoStorage _derbySceneDataInfos, _freeRideSceneDataInfos;
   int listeners_[5] = {0, 0, 0, 0, 0};
 };

@@ -86,15 +86,15 @@ void LobbyPlayerAssemblyPanel::OnEnable() {
   });
   Client().RaiseEvent(static_cast<uint8_t>(OnlineEventCode::ReadyStatusRequest), net::Value(), net::ReceiverGroup::Others);
   std::string map = room->customProperties.Get(RoomPropertyKey::Map).value_or("");
-  const OnlineMap* record = sceneDataInfoStorage ? sceneDataInfoStorage->Find(map) : nullptr;
-  if (map.empty() || !record) {
+  SceneDataInfo::SpriteRef preview;
+  if (map.empty() || !sceneDataInfoStorage || !sceneDataInfoStorage->TryGetLoadingIconByName(map, preview)) {
     // Only a map of the derby list is ever loaded, whatever the room says.
     engine::Debug::LogError("[LobbyPlayerAssemblyPanel] the room has no derby map (\"" + map + "\")");
     Client().Disconnect();
     return;
   }
   derbyStartCountDown.Initialize(this, map);
-  if (mapPreview) mapPreview->sprite = record->loadingIcon;
+  if (mapPreview) mapPreview->sprite = preview;
   if (!_isSubscribedToMasterButton && developForceStartButton) {
     developForceStartButton->gameObject()->SetActive(Client().IsMasterClient());
     if (Client().IsMasterClient()) WireForceStart();

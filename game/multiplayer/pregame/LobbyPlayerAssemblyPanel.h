@@ -18,6 +18,7 @@
 #include "engine/ui/Toggle.h"
 #include "game/multiplayer/OnlineCallbacks.h"
 #include "game/multiplayer/pregame/LobbyPlayerView.h"
+#include "game/appflow/SceneDataInfo.h"
 #include "game/multiplayer/session/OnlineMaps.h"
 
 class LobbyPlayerAssemblyPanel : public OnlineCallbacks {
@@ -57,7 +58,7 @@ class LobbyPlayerAssemblyPanel : public OnlineCallbacks {
   PlayerReadyStatusView playerReadyStatusView;
   DerbyStartCountDown derbyStartCountDown;
   engine::Ref<engine::Button> developForceStartButton;
-  std::shared_ptr<const OnlineMapList> sceneDataInfoStorage;  // the derby maps
+  std::shared_ptr<const SceneDataInfoStorage> sceneDataInfoStorage;  // the derby maps
   engine::Ref<engine::Image> mapPreview;
 
   void ExitMultiplayer();

@@ -4,14 +4,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 
-const OnlineMap* OnlineMapList::Find(const std::string& sceneName) const {
-  if (sceneName.empty()) return nullptr;
-  for (auto& m : maps) {
-    if (m.sceneName == sceneName) return &m;
-  }
-  return nullptr;
-}
-
 namespace OnlineMaps {
 
 void LoadMap(const std::string& sceneName) {

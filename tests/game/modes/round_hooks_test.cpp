@@ -17,6 +17,8 @@
 #include "game/modes/InGameManager.h"
 #include "game/modes/MissionCanvas.h"
 #include "game/modes/MissionsContainer.h"
+#include "game/modes/missions_checkpoints/CheckPointsContainer.h"
+#include "game/modes/missions_checkpoints/MissionController.h"
 #include "game/modes/PlayerScript.h"
 #include "game/vehicle/CarPhysicsController.h"
 #include "game/vehicle/gamemode/RCCGameController.h"
@@ -94,7 +96,7 @@ TEST_F(RoundHooksTest, AWreckedComputerCarLeavesTheDerbyAndHidesTheGameOverObjec
   auto* spawner = Manager<BotSpawner>("Bots");
   auto* canvas = Manager<MissionCanvas>("Missions");
   GameObject* gameOver = GameObject::Create("GameOverThing");
-  canvas->hideOnGameOver.emplace_back(gameOver);
+  canvas->Things2HideAtGameOver.emplace_back(gameOver);
   CarHealth* first = Car("Bot1", {0, 0.6f, 0}, false);
   CarHealth* second = Car("Bot2", {10, 0.6f, 0}, false);
   spawner->bots.emplace_back(first->GetComponent<Rigidbody>());
@@ -124,7 +126,18 @@ TEST_F(RoundHooksTest, AWreckedPlayerCarLocksTheHudAndHidesTheArrowOnlyDuringAMi
     auto* gui = Manager<InGameGUI>("Gui");
     gui->hudLock = GameObject::Create("HudLock");
     gui->hudLock->SetActive(false);
-    Manager<MissionsContainer>("Missions")->missionInProgress = inMission;
+    auto* missions = Manager<MissionsContainer>("Missions");
+    if (inMission) {
+      // A mission of a start and a finish, past its three-second countdown.
+      GameObject* m = GameObject::Create("Mission", missions->transform());
+      for (float z : {0.f, 50.f}) GameObject::Create("Point", m->transform())->transform()->SetPosition({0, 0, z});
+      m->AddComponent<CheckPointsContainer>();
+      auto* mission = m->AddComponent<MissionController>();
+      missions->CurrentMissionController = mission;
+      mission->StartMission();
+      Frames(200);
+      ASSERT_TRUE(missions->IsMissionInProgress());
+    }
     auto* arrow = Manager<WaypointArrow>("Arrow");
     arrow->arrow = GameObject::Create("ArrowImage");
     CarHealth* player = Car("Player", {0, 0.6f, 0}, true);

@@ -1,0 +1,228 @@
+#include "scenes/freemode/FreeModeCanvas.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/appflow/sceneloader/SceneLoader.h"
+#include "game/crashtests/ui/HeldCarToButtons.h"
+#include "game/modes/MissionCanvas.h"
+#include "game/modes/MissionsContainer.h"
+#include "game/modes/mapcoins/CoinsContainer.h"
+#include "game/modes/mapcoins/HudControls.h"
+#include "game/modes/missioncanvas/FinishMissionPanel.h"
+#include "game/modes/missioncanvas/StartFreemodePanel.h"
+#include "game/modes/missioncanvas/StartMissionPanel.h"
+#include "game/modes/missions_checkpoints/MissionController.h"
+#include "game/vehicle/CarPhysicsController.h"
+#include "game/vehicle/gamemode/MobileButtons.h"
+#include "scenes/crashtests/CrashTestKit.h"
+#include "scenes/crashtests/SharedPanels.h"
+#include "scenes/style/CanvasStyle.h"
+
+using engine::GameObject;
+using engine::Vector2;
+using scenes::crashtests::AddButton;
+using scenes::crashtests::AddLabel;
+using scenes::crashtests::Pedal;
+
+namespace scenes::freemode {
+
+namespace {
+
+GameObject* Panel(GameObject* parent, const std::string& name, Vector2 size, Vector2 at = {0, 0}) {
+  GameObject* g = engine::CreateUiObject(name, parent->transform());
+  engine::RectOf(g)->SetSizeDelta(size);
+  engine::RectOf(g)->SetAnchoredPosition(at);
+  return g;
+}
+
+engine::Text* Title(GameObject* parent, const std::string& name, Vector2 at, const std::string& text) {
+  engine::Text* t = AddLabel(parent, name, at, text);
+  style::Style(t, style::TextRole::Title);
+  engine::RectOf(t->gameObject())->SetSizeDelta({900, style::LineBoxHeight(style::TextRole::Title)});
+  return t;
+}
+
+MissionController* Current() {
+  MissionsContainer* missions = MissionsContainer::Instance();
+  return missions ? missions->CurrentMissionController.get() : nullptr;
+}
+
+std::vector<engine::Ref<engine::Image>> Stars(GameObject* parent, float y) {
+  std::vector<engine::Ref<engine::Image>> out;
+  for (int i = 0; i < 3; ++i) {
+    GameObject* g = engine::CreateUiObject("Star" + std::to_string(i + 1), parent->transform());
+    engine::RectOf(g)->SetAnchoredPosition({-130.f + 130.f * static_cast<float>(i), y});
+    engine::RectOf(g)->SetSizeDelta({100, 100});
+    auto* img = g->AddComponent<engine::Image>();
+    img->raycastTarget = false;
+    img->sprite = crashtests::StarSprites().emptyStar;
+    style::StyleStar(img);
+    out.emplace_back(img);
+  }
+  return out;
+}
+
+GameObject* DrivingButtons(GameObject* hud) {
+  GameObject* panel = Panel(hud, "Controls", {1920, 300}, {0, -390});
+  auto* buttons = panel->AddComponent<MobileButtons>();
+  buttons->gasButton = Pedal(panel, "Gas", {780, 0}, "Vertical", 1.f);
+  buttons->brakeButton = Pedal(panel, "Brake", {540, 0}, "Vertical", -1.f);
+  buttons->leftButton = Pedal(panel, "Left", {-780, 0}, "Horizontal", -1.f);
+  style::StyleButton(buttons->leftButton->gameObject(), style::ButtonRole::Normal, "ArrowLeft");
+  buttons->rightButton = Pedal(panel, "Right", {-540, 0}, "Horizontal", 1.f);
+  style::StyleButton(buttons->rightButton->gameObject(), style::ButtonRole::Normal, "ArrowRight");
+  panel->AddComponent<HeldCarToButtons>();
+  return panel;
+}
+
+// What the player drives with; hidden while a panel is open.
+GameObject* Hud(GameObject* canvas, MissionCanvas* mc, CarPhysicsController* car) {
+  GameObject* hud = Panel(canvas, "HUD", {1920, 1080});
+  GameObject* controls = DrivingButtons(hud);
+  GameObject* start = AddButton(hud, "MissionButton", {0, -230}, mc, [](MissionCanvas& c) { c.PreStartMission(); });
+  start->GetComponent<engine::Button>()->caption = "Start mission";
+  style::StyleButton(start, style::ButtonRole::Primary);
+  engine::RectOf(start)->SetSizeDelta({320, 90});
+  engine::Ref<CarPhysicsController> carRef(car);
+  AddButton(hud, "Reset", {-300, -230}, [carRef] {
+    if (MissionController* m = Current(); m && m->MissionInProgress()) {
+      m->ResetCarToLastCheckPoint();
+    } else if (carRef) {
+      carRef->ManualResetCar();
+    }
+  });
+  AddButton(hud, "ExitMission", {300, -230}, [] {
+    if (MissionController* m = Current(); m && m->MissionInProgress()) m->ExitMission();
+  })->GetComponent<engine::Button>()->caption = "Leave mission";
+  GameObject* camera = AddButton(hud, "Camera", {850, 300}, nullptr);
+  AddButton(hud, "Garage", {-850, 300}, [] {
+    if (SceneLoader* loader = SceneLoader::EnsureExists()) loader->LoadLevelByName("Garage");
+  });
+  auto* toggle = camera->AddComponent<ChangeCameraButton>();
+  crashtests::OnClick(camera->GetComponent<engine::Button>(), toggle, [](ChangeCameraButton& b) { b.ChangeCameraMode(); });
+  mc->Things2HideAtGameOver = {controls, start};
+  return hud;
+}
+
+void MissionHud(GameObject* canvas, MissionCanvas* mc) {
+  GameObject* progress = Panel(canvas, "ProgressBack", {360, 90}, {0, 400});
+  style::Backdrop(progress, {0, 0}, {360, 90});
+  AddLabel(progress, "Caption", {-90, 0}, "checkpoint");
+  mc->ProgressText = AddLabel(progress, "Progress", {110, 0}, "");
+  engine::RectOf(mc->ProgressText->gameObject())->SetSizeDelta({160, 60});
+  progress->SetActive(false);
+  mc->ProgressBack = progress;
+  style::Backdrop(canvas, {600, 400}, {300, 80});
+  mc->MissionTimer = AddLabel(canvas, "MissionTimer", {600, 400}, "");
+  engine::RectOf(mc->MissionTimer->gameObject())->SetSizeDelta({280, 60});
+  GameObject* countdownBack = Panel(canvas, "CountdownBack", {300, 160}, {0, 100});
+  style::Backdrop(countdownBack, {0, 0}, {300, 160});
+  mc->TimerText = Title(countdownBack, "Countdown", {0, 0}, "");
+  engine::RectOf(mc->TimerText->gameObject())->SetSizeDelta({280, 140});
+  mc->TimerText->gameObject()->SetActive(false);
+
+  GameObject* coins = Panel(canvas, "CoinsProgressBack", {300, 80}, {-600, 400});
+  style::Backdrop(coins, {0, 0}, {300, 80});
+  AddLabel(coins, "Caption", {-70, 0}, "coins");
+  GameObject* count = Panel(coins, "Count", {160, 60}, {70, 0});
+  AddLabel(count, "Text", {0, 0}, "");
+  count->AddComponent<CoinsProgress>();
+  mc->CoinsProgressBack = coins;
+}
+
+StartMissionPanel* StartPanel(GameObject* canvas) {
+  GameObject* panel = Panel(canvas, "StartMissionPanel", {1920, 1080});
+  style::Backdrop(panel, {0, 60}, {1100, 720});
+  auto* p = panel->AddComponent<StartMissionPanel>();
+  p->Title = Title(panel, "Title", {0, 340}, "");
+  AddLabel(panel, "TimeCaption", {-200, 250}, "time");
+  AddLabel(panel, "RewardCaption", {250, 250}, "reward");
+  engine::Ref<engine::Text>* times[] = {&p->Time1, &p->Time2, &p->Time3};
+  engine::Ref<engine::Text>* rewards[] = {&p->Reward1, &p->Reward2, &p->Reward3};
+  for (int i = 0; i < 3; ++i) {
+    const float y = 170.f - 90.f * static_cast<float>(i);
+    const std::string n = std::to_string(i + 1);
+    AddLabel(panel, "Stars" + n, {-420, y}, n + (i == 0 ? " star" : " stars"));
+    *times[i] = AddLabel(panel, "Time" + n, {-150, y}, "");
+    *rewards[i] = AddLabel(panel, "Reward" + n, {250, y}, "");
+    engine::RectOf((*times[i])->gameObject())->SetSizeDelta({300, 60});
+    engine::RectOf((*rewards[i])->gameObject())->SetSizeDelta({300, 60});
+  }
+  GameObject* start = AddButton(panel, "Start", {0, -220}, p, [](StartMissionPanel& s) { s.StartMissionButton(); });
+  style::StyleButton(start, style::ButtonRole::Primary, "Play");
+  panel->SetActive(false);
+  return p;
+}
+
+FinishMissionPanel* ResultPanel(GameObject* canvas) {
+  GameObject* panel = Panel(canvas, "FinishMissionPanel", {1920, 1080});
+  style::Backdrop(panel, {0, 40}, {1200, 820});
+  auto* p = panel->AddComponent<FinishMissionPanel>();
+  p->Title = Title(panel, "Title", {0, 380}, "");
+  p->PlayerTimeText = AddLabel(panel, "Time", {0, 290}, "");
+  engine::RectOf(p->PlayerTimeText->gameObject())->SetSizeDelta({700, 60});
+  p->StarOn = crashtests::StarSprites().fullStar;
+  p->StarOff = crashtests::StarSprites().emptyStar;
+  auto stars = Stars(panel, 180);
+  p->Star1 = stars[0];
+  p->Star2 = stars[1];
+  p->Star3 = stars[2];
+  AddLabel(panel, "RewardCaption", {-150, 60}, "reward");
+  p->PlayerRewardText = AddLabel(panel, "Reward", {150, 60}, "");
+  engine::RectOf(p->PlayerRewardText->gameObject())->SetSizeDelta({300, 60});
+  GameObject* twice = AddButton(panel, "DoubleReward", {0, -60}, p, [](FinishMissionPanel& f) { f.DoubleReward(); });
+  style::StyleButton(twice, style::ButtonRole::Primary, "Video");
+  engine::RectOf(twice)->SetSizeDelta({420, 100});
+  p->DoubleRewardButton = twice;
+  p->DoubledRewardText = AddLabel(panel, "Doubled", {0, -60}, "reward doubled")->gameObject();
+  AddButton(panel, "Menu", {-380, -250}, p, [](FinishMissionPanel& f) { f.MenuButton(); });
+  AddButton(panel, "Restart", {0, -250}, p, [](FinishMissionPanel& f) { f.RestartButton(); });
+  GameObject* next = AddButton(panel, "Continue", {380, -250}, p, [](FinishMissionPanel& f) { f.ContinueButton(); });
+  style::StyleButton(next, style::ButtonRole::Primary, "ArrowRight");
+  panel->SetActive(false);
+  return p;
+}
+
+void FreeModeStart(GameObject* canvas, const std::string& map) {
+  GameObject* panel = Panel(canvas, "StartFreemodePanel", {1920, 1080});
+  style::Backdrop(panel, {0, 60}, {1100, 600});
+  Title(panel, "Title", {0, 280}, map);
+  AddLabel(panel, "TrialsCaption", {-250, 150}, "trials completed");
+  AddLabel(panel, "CoinsCaption", {-250, 60}, "coins collected");
+  auto figure = [panel](const std::string& name, Vector2 at) {
+    engine::Text* t = AddLabel(panel, name, at, "");
+    engine::RectOf(t->gameObject())->SetSizeDelta({160, 60});
+    return t;
+  };
+  // The texts are set before the panel's creation step reads the profile into them.
+  panel->SetActive(false);
+  auto* p = panel->AddComponent<StartFreemodePanel>();
+  p->TrialsCompletedText = figure("TrialsCompleted", {150, 150});
+  p->TotalTrialsText = figure("TotalTrials", {310, 150});
+  p->CurrentCoinsCollectedText = figure("CoinsCollected", {150, 60});
+  p->TotalCoinsText = figure("TotalCoins", {310, 60});
+  GameObject* start = AddButton(panel, "Start", {0, -150}, p, [](StartFreemodePanel& s) { s.StartFreemode(); });
+  style::StyleButton(start, style::ButtonRole::Primary, "Play");
+  panel->SetActive(true);
+}
+
+}  // namespace
+
+void BuildCanvas(const std::string& map, CarPhysicsController* car) {
+  GameObject* canvas = crashtests::LevelCanvasRoot();
+  auto* mc = canvas->AddComponent<MissionCanvas>();
+  style::Backdrop(crashtests::TopBarPanel(canvas), {0, 0}, {1920, 80});
+  GameObject* hud = Hud(canvas, mc, car);
+  mc->Things2Hide = {hud};
+  MissionHud(canvas, mc);
+  mc->StartMissionPanel = StartPanel(canvas);
+  mc->FinishMissionPanel = ResultPanel(canvas);
+  FreeModeStart(canvas, map);
+  crashtests::NoInternetPanel(canvas);
+}
+
+}  // namespace scenes::freemode
