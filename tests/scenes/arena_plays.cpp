@@ -80,9 +80,10 @@ TEST_P(ArenaPlays, ScriptPassesFromTheMenuAndPaysWhatItsRoundEarned) {
   EXPECT_EQ(script.failures(), 0);
   int paid = p.coins, paidCrystals = p.crystals;
   if (paid < 0) {
+    // A label reading 0 is hidden by the popup's layout.
     auto shown = [](const char* path) {
       engine::GameObject* label = engine::GameObject::Find(path);
-      return label ? std::stoi(label->GetComponent<engine::Text>()->text()) : -1;
+      return label ? std::stoi(label->GetComponent<engine::Text>()->text()) : 0;
     };
     paid = shown("Canvas/PopupLose/Rewards/Coins");
     paidCrystals = shown("Canvas/PopupLose/Rewards/Crystals");
