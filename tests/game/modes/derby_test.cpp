@@ -298,3 +298,29 @@ TEST_F(TarvBotTest, TheMarkFallsExactlyAtTheFifth) {
 }
 
 }  // namespace
+
+#include "engine/vehicle/secondpackage/VehicleSettings.h"
+#include "game/modes/PlayerScript.h"
+#include "game/vehicle/softbody/GameController.h"
+
+namespace {
+
+class SecondPackageDerby : public engine::test::EngineTest {};
+
+TEST_F(SecondPackageDerby, TheSceneControllersCarBecomesTheDerbysPlayer) {
+  auto settings = engine::secondpackage::VehicleSettings::Get();
+  settings->MobilePlatformOverride = false;
+  engine::Resources::RegisterPrefab("Hatch", [](GameObject& root) { softbody_test::BuildTestCarOn(&root, true); });
+  settings->AvailableVehicles = {std::static_pointer_cast<const engine::Prefab>(engine::Resources::Load<engine::Prefab>("Hatch"))};
+  engine::test::Ground(200.f);
+  engine::PlayerPrefs::SetInt("IsDerby", 1);
+  auto* derby = GameObject::Create("DerbyManager")->AddComponent<DerbyManager>();
+  auto* gc = GameObject::Create("GameController")->AddComponent<GameController>();
+  Frames(1);
+  ASSERT_TRUE(gc->PlayerCar1);
+  engine::secondpackage::CarController* car = gc->PlayerCar1.get();
+  EXPECT_EQ(derby->player.get(), car->RB.get());
+  EXPECT_NE(car->GetComponent<PlayerScript>(), nullptr);
+}
+
+}  // namespace
