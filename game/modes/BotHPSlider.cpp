@@ -1,22 +1,16 @@
 #include "game/modes/BotHPSlider.h"
 
-#include <algorithm>
-
-#include "engine/core/Time.h"
+#include "engine/ui/TweenShortcuts.h"
 
 void BotHPSlider::UpdateSliderValue(float fraction) {
   value = fraction;
-  StopCoroutine("FollowFill");
-  StartCoroutine("FollowFill", FollowFill(fraction));
+  if (engine::Slider* s = _slider.get()) s->SetValueWithoutNotify(fraction);
+  if (engine::Image* fill = _damageImage.get()) {
+    engine::DOKill(fill);
+    engine::DOFillAmount(fill, fraction, kFillSeconds).SetDelay(kFillDelay);
+  }
 }
 
-engine::Routine BotHPSlider::FollowFill(float target) {
-  co_await engine::WaitForSeconds{1.f};
-  float from = damageFill;
-  for (float t = 0.f; t < 0.25f;) {
-    t += engine::Time::deltaTime();
-    damageFill = from + (target - from) * std::min(t / 0.25f, 1.f);
-    co_await engine::NextFrame{};
-  }
-  damageFill = target;
+void BotHPSlider::DestroyCanvas() {
+  if (canvas) engine::Destroy(canvas.get());
 }

@@ -13,6 +13,8 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/vehicle/CarController.h"
 #include "engine/vehicle/CarWheel.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "game/modes/BotHPSlider.h"
 #include "game/modes/PlayerScript.h"
 #include "game/vehicle/disassemblecars/CarExplosion.h"
@@ -204,7 +206,11 @@ void RegisterCarResources() {
   });
   engine::Resources::RegisterPrefab(kBotCanvas, [](GameObject& root) {
     GameObject* bar = GameObject::Create("HealthBar", root.transform());
-    bar->AddComponent<BotHPSlider>();
+    auto* hp = bar->AddComponent<BotHPSlider>();
+    hp->_slider = bar->AddComponent<engine::Slider>();
+    hp->_slider->SetInteractable(false);
+    hp->_slider->SetValueWithoutNotify(1.f);
+    hp->_damageImage = GameObject::Create("Damage", bar->transform())->AddComponent<engine::Image>();
   });
 }
 

@@ -16,6 +16,7 @@
 #include "game/modes/missioncanvas/StartFreemodePanel.h"
 #include "game/modes/missioncanvas/StartMissionPanel.h"
 #include "game/modes/missions_checkpoints/MissionController.h"
+#include "game/modes/missions_checkpoints/MissionsProgress.h"
 #include "game/vehicle/CarPhysicsController.h"
 #include "game/vehicle/gamemode/MobileButtons.h"
 #include "scenes/crashtests/CrashTestKit.h"
@@ -125,6 +126,11 @@ void MissionHud(GameObject* canvas, MissionCanvas* mc) {
   engine::RectOf(mc->TimerText->gameObject())->SetSizeDelta({280, 140});
   mc->TimerText->gameObject()->SetActive(false);
 
+  GameObject* done = Panel(canvas, "MissionsProgress", {360, 80}, {0, 300});
+  style::Backdrop(done, {0, 0}, {360, 80});
+  AddLabel(done, "Text", {0, 0}, "");
+  done->AddComponent<MissionsProgress>();
+
   GameObject* coins = Panel(canvas, "CoinsProgressBack", {300, 80}, {-600, 400});
   style::Backdrop(coins, {0, 0}, {300, 80});
   AddLabel(coins, "Caption", {-70, 0}, "coins");
@@ -179,10 +185,20 @@ FinishMissionPanel* ResultPanel(GameObject* canvas) {
   engine::RectOf(twice)->SetSizeDelta({420, 100});
   p->DoubleRewardButton = twice;
   p->DoubledRewardText = AddLabel(panel, "Doubled", {0, -60}, "reward doubled")->gameObject();
-  AddButton(panel, "Menu", {-380, -250}, p, [](FinishMissionPanel& f) { f.MenuButton(); });
-  AddButton(panel, "Restart", {0, -250}, p, [](FinishMissionPanel& f) { f.RestartButton(); });
-  GameObject* next = AddButton(panel, "Continue", {380, -250}, p, [](FinishMissionPanel& f) { f.ContinueButton(); });
+  AddButton(panel, "Menu", {-380, -220}, p, [](FinishMissionPanel& f) { f.MenuButton(); });
+  AddButton(panel, "Restart", {0, -220}, p, [](FinishMissionPanel& f) { f.RestartButton(); });
+  GameObject* next = AddButton(panel, "Continue", {380, -220}, p, [](FinishMissionPanel& f) { f.ContinueButton(); });
   style::StyleButton(next, style::ButtonRole::Primary, "ArrowRight");
+  // Staying on the map: the mission counts as finished for this visit and the others open again.
+  AddButton(panel, "DriveOn", {0, -320}, p, [](FinishMissionPanel& f) {
+    f.HideFinishMissionPanel();
+    MissionCanvas::ShowThings2Hide();
+    if (MissionController* m = Current()) m->FinishMission();
+    if (MissionsProgress* label = MissionsProgress::Instance.get()) {
+      label->gameObject()->SetActive(true);
+      label->RefreshMissionsProgress();
+    }
+  })->GetComponent<engine::Button>()->caption = "Drive on";
   panel->SetActive(false);
   return p;
 }

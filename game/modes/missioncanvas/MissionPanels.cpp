@@ -11,6 +11,7 @@
 #include "game/appflow/NoInternetPopup.h"
 #include "game/appflow/sceneloader/SceneLoader.h"
 #include "game/appflow/settings/QualityConsumers.h"
+#include "game/garage/TopBar.h"
 #include "game/modes/MissionCanvas.h"
 #include "game/modes/MissionsContainer.h"
 #include "game/modes/missioncanvas/FinishMissionPanel.h"
@@ -146,6 +147,7 @@ void FinishMissionPanel::CompleteMethod() {
   RewardDoubled = true;
   if (DoubledRewardText) DoubledRewardText->SetActive(true);
   GameData::Save(false);
+  if (TopBar::Instance) TopBar::Instance->Refresh();  // TEMP
 }
 
 void FinishMissionPanel::SendMissionEndEvent() const {

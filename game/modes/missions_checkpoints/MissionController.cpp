@@ -163,6 +163,7 @@ void MissionController::PlayerEnteredCheckPoint() {
   // Paid and saved at once: leaving the map from here on loses nothing.
   GameData::SetMoney(GameData::Money() + GetMissionReward());
   GameData::Save(false);
+  if (TopBar::Instance) TopBar::Instance->Refresh();  // TEMP
   MissionCanvas::ShowFinishMissionPanel();
   engine::Time::SetTimeScale(0.1f);
 }
