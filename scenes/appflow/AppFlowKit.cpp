@@ -2,6 +2,8 @@
 
 #include "engine/core/Transform.h"
 #include "engine/media/AudioSource.h"
+#include "engine/media/MeshFilter.h"
+#include "engine/media/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -21,6 +23,7 @@
 #include "game/services/InterstitialTimer.h"
 #include "game/vehicle/camera/VehicleCameraController.h"
 #include "scenes/appflow/MenuKit.h"
+#include "scenes/cars/DamageCar.h"
 
 using engine::GameObject;
 
@@ -30,6 +33,7 @@ namespace {
 
 constexpr int kToastOrder = 90, kLoaderOrder = 80;
 constexpr float kMusicStartVolume = 0.f;  // the mixer fades each track in
+const engine::Vector3 kArrowSize{0.3f, 0.15f, 1.4f};
 
 // A persistent canvas the loaders never switch off.
 GameObject* KeptCanvas(const std::string& name, int order) {
@@ -168,14 +172,13 @@ CameraDragEventTrigger* AddCameraDragZone(GameObject* canvas) {
   return zone->AddComponent<CameraDragEventTrigger>();
 }
 
-WaypointArrow* AddWaypointArrow(GameObject* canvas) {
-  GameObject* holder = engine::CreateUiObject("WaypointArrow", canvas->transform());
-  engine::RectOf(holder)->SetAnchoredPosition({0, 380});
-  GameObject* arrow = engine::CreateUiObject("Arrow", holder->transform());
-  engine::RectOf(arrow)->SetSizeDelta({120, 120});
-  auto* img = arrow->AddComponent<engine::Image>();
-  img->sprite = engine::Sprite::Create("ArrowUp");
-  img->raycastTarget = false;
+WaypointArrow* AddWaypointArrow(engine::Transform* parent, engine::Vector3 localOffset) {
+  GameObject* holder = GameObject::Create("WaypointArrow", parent);
+  holder->transform()->SetLocalPosition(localOffset);
+  GameObject* arrow = GameObject::Create("Arrow", holder->transform());
+  // Long along its forward axis, the way the holder is turned.
+  arrow->AddComponent<engine::MeshFilter>()->SetMesh(cars::SubdividedBox(kArrowSize, 1));
+  arrow->AddComponent<engine::MeshRenderer>();
   arrow->SetActive(false);
   auto* holderComponent = holder->AddComponent<WaypointArrow>();
   holderComponent->arrow = arrow;

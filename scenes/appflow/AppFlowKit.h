@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/math/Vector2.h"
+#include "engine/core/math/Vector3.h"
 #include "engine/media/AudioClip.h"
 
 class AdsByTimer;
@@ -51,8 +52,9 @@ GameSoundMixer* AddGameSoundMixer(const std::vector<std::shared_ptr<engine::Audi
 SoundPlayer* AddSoundPlayer();
 // A full-screen area of `canvas` whose drags turn the chase camera.
 CameraDragEventTrigger* AddCameraDragZone(engine::GameObject* canvas);
-// The mission arrow holder with its arrow, hidden until a mission shows it.
-WaypointArrow* AddWaypointArrow(engine::GameObject* canvas);
+// The mission arrow holder under `parent` (the player's car, say) with its arrow, a pointer in the world
+// that the missions turn towards the next checkpoint; hidden until a mission shows it.
+WaypointArrow* AddWaypointArrow(engine::Transform* parent, engine::Vector3 localOffset);
 
 // Lets the drag zones reach the chase camera of the car code.
 void InstallChaseCameraDrag();

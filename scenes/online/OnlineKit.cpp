@@ -7,10 +7,11 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/appflow/NoInternetPopup.h"
 #include "game/multiplayer/MultiplayerExtensions.h"
 #include "game/multiplayer/session/MultiplayerInternetStatus.h"
-#include "game/multiplayer/session/OnlineNotices.h"
 #include "game/multiplayer/session/QuickLoaderPopup.h"
+#include "scenes/appflow/AppFlowKit.h"
 #include "scenes/crashtests/CrashTestKit.h"
 #include "scenes/online/OnlineScenes.h"
 #include "scenes/style/CanvasStyle.h"
@@ -54,19 +55,16 @@ void AddSpinnerAndNotices(GameObject* canvas) {
   spinner->popup = Notice(canvas, "Spinner", {300, 120}, "Connecting...");
   spinner->popup->SetActive(false);
 
-  auto* notices = GameObject::Create("Notices")->AddComponent<OnlineNoticeView>();
-  GameObject* toast = Notice(canvas, "Toast", {900, 140}, "");
-  engine::RectOf(toast)->SetAnchoredPosition({0, -420});
-  notices->toast = toast;
-  notices->toastText = toast->transform()->Find("Text")->gameObject()->GetComponent<engine::Text>();
+  // The shared toasts of the run (made here when no boot scene made them).
+  appflow::AddToasts();
   GameObject* noInternet = Notice(canvas, "NoInternet", {700, 300}, "No internet connection");
   engine::RectOf(noInternet->transform()->Find("Text")->gameObject())->SetAnchoredPosition({0, 50});
-  engine::Ref<GameObject> ref = noInternet;
+  auto* popup = GameObject::Create("NoInternetPopup")->AddComponent<NoInternetPopup>();
+  popup->popup = noInternet;
+  engine::Ref<NoInternetPopup> ref = popup;
   Labelled(noInternet, "Close", {0, -80}, "OK", [ref] {
-    if (ref) ref->SetActive(false);
+    if (ref) ref->Hide();
   });
-  notices->noInternetPanel = noInternet;
-  toast->SetActive(false);
   noInternet->SetActive(false);
 }
 

@@ -17,6 +17,10 @@
 #include "game/services/AdvertPlacements.h"
 #include "game/services/InterfaceSounds.h"
 #include "game/vehicle/camera/VehicleCameraController.h"
+#include "engine/core/KeyValueStore.h"
+#include "engine/core/Scene.h"
+#include "game/services/InterstitialTimer.h"
+#include "scenes/AllScenes.h"
 #include "scenes/appflow/AppFlowKit.h"
 #include "scenes/appflow/MenuKit.h"
 #include "tests/support/EngineTest.h"
@@ -108,7 +112,8 @@ TEST_F(AppFlowKitTest, TheDragZoneTurnsTheChaseCameraAndTheArrowStartsHidden) {
   auto* chase = rig->AddComponent<VehicleCameraController>();
   GameObject* canvas = kit::MenuCanvas("Hud");
   CameraDragEventTrigger* zone = kit::AddCameraDragZone(canvas);
-  WaypointArrow* arrow = kit::AddWaypointArrow(canvas);
+  GameObject* car = GameObject::Create("PlayerCar");
+  WaypointArrow* arrow = kit::AddWaypointArrow(car->transform(), {0, 2, 0});
   GameSoundMixer* mixer = kit::AddGameSoundMixer({engine::AudioClip::Create("Track", 60.f)});
   Frames(2);
   EXPECT_TRUE(zone->isInited);
@@ -116,7 +121,27 @@ TEST_F(AppFlowKitTest, TheDragZoneTurnsTheChaseCameraAndTheArrowStartsHidden) {
   zone->eventTrigger->OnBeginDrag(e);
   EXPECT_EQ(chase->mode, VehicleCameraController::Mode::Drag);
   EXPECT_FALSE(arrow->arrow->activeSelf());
+  EXPECT_EQ(arrow->transform()->parent(), car->transform());
   EXPECT_TRUE(mixer->audioSource->isPlaying());
+}
+
+TEST_F(AppFlowKitTest, CrashTestLevelsCarryTheAdvertHookAndClipByTheGraphicsLevel) {
+  struct Case {
+    int level;
+    float farClip;
+  } cases[] = {{0, 250.f}, {1, 500.f}, {2, 2500.f}};
+  scenes::RegisterAll();
+  engine::RemoteSwitches::SetFloat("InterstitialTimer", 90.f);
+  for (const Case& c : cases) {
+    engine::PlayerPrefs::SetInt("GraphicQuality", c.level);
+    ASSERT_TRUE(engine::SceneManager::LoadScene("WallCrashTest"));
+    Frames(2);
+    ASSERT_TRUE(InterstitialTimer::Instance);
+    EXPECT_FLOAT_EQ(InterstitialTimer::Instance->timerGameplay, 90.f);
+    for (const char* cam : {"CarCamera", "EndCamera"}) {
+      EXPECT_FLOAT_EQ(GameObject::Find(cam)->GetComponent<engine::Camera>()->farClipPlane, c.farClip) << cam << c.level;
+    }
+  }
 }
 
 }  // namespace

@@ -7,12 +7,8 @@
 #include "engine/ui/UICamera.h"
 #include "game/profile/oddscripts/GameData.h"
 
-void Android_Disable::Hide() {
-  if (engine::Application::isAndroid()) gameObject()->SetActive(false);
-}
-
-void IOS_Disable::Hide() {
-  if (engine::Application::platform() == "IPhonePlayer") gameObject()->SetActive(false);
+void PlatformDisable::Hide() {
+  if (engine::Application::platform() == platform_) gameObject()->SetActive(false);
 }
 
 void ActivateRandomObject::Start() {

@@ -11,28 +11,32 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 
-// Never shows in the Android build: switches its object off whenever it comes alive there.
-class Android_Disable : public engine::Component {
+// Never shows in one platform's build: switches its object off whenever it comes alive there.
+class PlatformDisable : public engine::Component {
  public:
   void Awake() override { Hide(); }
   void OnEnable() override { Hide(); }
   void Start() override { Hide(); }
-  std::string_view TypeName() const override { return "Android_Disable"; }
+
+ protected:
+  explicit PlatformDisable(const char* platform) : platform_(platform) {}
 
  private:
   void Hide();
+  const char* platform_;
 };
 
-// The same for the iOS build; in the Android build it does nothing.
-class IOS_Disable : public engine::Component {
+class Android_Disable : public PlatformDisable {
  public:
-  void Awake() override { Hide(); }
-  void OnEnable() override { Hide(); }
-  void Start() override { Hide(); }
-  std::string_view TypeName() const override { return "IOS_Disable"; }
+  Android_Disable() : PlatformDisable("Android") {}
+  std::string_view TypeName() const override { return "Android_Disable"; }
+};
 
- private:
-  void Hide();
+// In the Android build it does nothing.
+class IOS_Disable : public PlatformDisable {
+ public:
+  IOS_Disable() : PlatformDisable("IPhonePlayer") {}
+  std::string_view TypeName() const override { return "IOS_Disable"; }
 };
 
 // Switches on one object of its list, chosen at random, at its first activation.
