@@ -1,5 +1,6 @@
 // The menu's popups and the pieces of its top bar: the loot box, the player's name and avatar, and the
 // currency shop.
+#include <iterator>
 #include <string>
 
 #include "engine/ui/Button.h"
@@ -26,7 +27,9 @@ using scenes::appflow::MenuPanel;
 namespace scenes::menu {
 
 namespace {
-constexpr int kAvatars = 6;
+// The avatars are drawn from the sprite table's icons until the game has pictures of its own.
+const char* const kAvatars[] = {"Star", "Garage", "Coin", "Play", "Video", "Menu"};
+constexpr int kAvatarCount = static_cast<int>(std::size(kAvatars));
 constexpr float kAvatarSize = 140.f, kAvatarStep = 170.f;
 
 void Show(const Ref<GameObject>& g, bool on) {
@@ -90,6 +93,7 @@ void BuildProfile(GameObject* canvas, engine::Vector2 at) {
   engine::RectOf(ava)->SetSizeDelta({64, 64});
   auto* avaImg = ava->AddComponent<engine::Image>();
   avaImg->raycastTarget = false;
+  avaImg->color = style::kStar;
   editor->mainAva = avaImg;
 
   MenuLabel(popup, "Title", {0, 310}, "Your name and picture", 48);
@@ -106,8 +110,8 @@ void BuildProfile(GameObject* canvas, engine::Vector2 at) {
 
   GameObject* avas = engine::CreateUiObject("Avatars", popup->transform());
   engine::RectOf(avas)->SetAnchoredPosition({0, 10});
-  for (int k = 0; k < kAvatars; ++k) {
-    const engine::Vector2 spot{(k - (kAvatars - 1) / 2.f) * kAvatarStep, 0};
+  for (int k = 0; k < kAvatarCount; ++k) {
+    const engine::Vector2 spot{(k - (kAvatarCount - 1) / 2.f) * kAvatarStep, 0};
     GameObject* b = SizedButton(avas, "Ava" + std::to_string(k), spot, {kAvatarSize, kAvatarSize}, "", nullptr);
     engine::Destroy(b->transform()->Find("Text")->gameObject());
     auto* flag = b->AddComponent<Flag>();
@@ -117,8 +121,8 @@ void BuildProfile(GameObject* canvas, engine::Vector2 at) {
       if (f) f->OnClick();
     });
     editor->avas.emplace_back(flag);
-    editor->avasBig.push_back(engine::Sprite::Create("Avatar" + std::to_string(k)));
-    editor->avasSmall.push_back(engine::Sprite::Create("Avatar" + std::to_string(k)));
+    editor->avasBig.push_back(style::Icon(kAvatars[k]));
+    editor->avasSmall.push_back(style::Icon(kAvatars[k]));
   }
   GameObject* frame = engine::CreateUiObject("AvatarFrame", avas->transform());
   GameObject* mark = engine::CreateUiObject("Mark", frame->transform());

@@ -73,6 +73,7 @@ GameObject* LocationsPage(GameObject* canvas, Ref<Tervo::SceneLoader> l, std::sh
   engine::RectOf(pic)->SetSizeDelta({560, 300});
   view->picture = pic->AddComponent<engine::Image>();
   view->picture->raycastTarget = false;
+  view->picture->color = {0.32f, 0.42f, 0.55f, 1.f};
   view->name = MenuLabel(page, "LocationName", {0, -110}, "", 44);
   view->coins = MenuLabel(page, "LocationCoins", {0, -170}, "", 32);
   auto browse = [l, view](int dir) {
@@ -81,8 +82,8 @@ GameObject* LocationsPage(GameObject* canvas, Ref<Tervo::SceneLoader> l, std::sh
     else l->BtnSceneLeft();
     view->Show(*l);
   };
-  SizedButton(page, "LocationLeft", {-460, 120}, {120, 120}, "<", [browse] { browse(-1); });
-  SizedButton(page, "LocationRight", {460, 120}, {120, 120}, ">", [browse] { browse(1); });
+  ArrowButton(page, "LocationLeft", {-460, 110}, "ArrowLeft", [browse] { browse(-1); });
+  ArrowButton(page, "LocationRight", {460, 110}, "ArrowRight", [browse] { browse(1); });
   GameObject* play = SizedButton(page, "Play", {0, -280}, {420, 90}, "Play", [l] {
     if (l) l->LoadCurrentScene();
   });
