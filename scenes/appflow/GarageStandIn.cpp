@@ -53,7 +53,7 @@ void VolumeSlider(engine::GameObject* canvas, const std::string& name, float y, 
 
 // The dummy choice, opened through the newer loader by a button handler.
 void DummyChoiceButton(engine::GameObject* canvas) {
-  engine::GameObject* g = MenuButton(canvas, "Dummy", {720, 330}, "Dummy", nullptr);
+  engine::GameObject* g = MenuButton(canvas, "Dummy", {720, 330}, "Dummy choice", nullptr);
   auto handler = std::make_unique<SceneLoaderButtonHandler>();
   handler->sceneReferenceToLoad = Tamsel::Utils::SceneReference("Scenes/ManekenChoice.unity");
   auto* view = g->AddComponent<Tamsel::Utils::UI::ButtonView>();
@@ -69,7 +69,7 @@ void GarageStandInList(const std::string& garage, const std::vector<std::string>
   engine::GameObject* canvas = MenuCanvas("Canvas");
   MenuPanel(canvas, "Background", {1920, 1080}, true);
   // The showroom's glow behind the list, only at high graphics.
-  engine::GameObject* glow = MenuPanel(canvas, "ShowroomGlow", {1000, 860}, true);
+  engine::GameObject* glow = MenuPanel(canvas, "ShowroomGlow", {640, 860}, true);
   glow->GetComponent<engine::Image>()->color = {0.12f, 0.13f, 0.18f, 1.f};
   glow->AddComponent<DisableIfGraphicLowerThan>()->graphicSetting = DisableIfGraphicLowerThan::GraphicSetting::high;
   MenuLabel(canvas, "Title", {0, 440}, garage + " (stand-in: the garage is not built yet)", 40);

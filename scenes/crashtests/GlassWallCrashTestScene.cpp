@@ -41,6 +41,7 @@ void BuildGlassWallCrashTest() {
   Block("Wall", {0, 4, kWallZ}, {20, 8, 4}, "wall");
   CrashHall(kWallZ - 30.f, kWallZ + 2.f);
   PlaceEndCamera(level, kEndCameraAt, kEndSlideSpeed);
+  FrameWreckAndDummy(level, true);
   Wire(Controller<glassWallGameController>(), level);
 }
 

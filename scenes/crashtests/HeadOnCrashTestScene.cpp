@@ -20,6 +20,7 @@ void BuildHeadOnCrashTest() {
   Block("Wall", {0, 3, kWallZ}, {20, 6, 4}, "wall");
   CrashHall(kWallZ - 20.f, kWallZ + 2.f);
   PlaceEndCamera(level, kEndCameraAt, kEndSlideSpeed);
+  FrameWreckAndDummy(level);
   engine::GameObject* instructions = engine::CreateUiObject("Instructions", level.ui.startScreen->transform());
   style::Backdrop(instructions, {0, 100}, {1000, 140});
   engine::Text* text = AddLabel(instructions, "Text", {0, 100}, "drive straight into the wall as fast as you can");

@@ -1,6 +1,9 @@
 #include "scenes/crashtests/LevelKit.h"
 
+#include "engine/physics/Rigidbody.h"
 #include "game/crashtests/LaneKeeper.h"
+#include "game/vehicle/dummy/Character.h"
+#include "game/vehicle/dummy/CarManeken.h"
 
 namespace scenes::crashtests {
 
@@ -18,6 +21,16 @@ Level BuildLevel() {
 void PlaceEndCamera(const Level& level, engine::Vector3 at, float slideSpeed) {
   level.cams.endCamera->transform()->SetPosition(at);
   level.cams.camSlide->SlideSpeed = slideSpeed;
+}
+
+engine::Transform* DummyHips(const Level& level) {
+  auto* seat = level.car->GetComponent<CarManeken>();
+  Character* dummy = seat ? seat->EjectManeken.get() : nullptr;
+  return dummy && dummy->hips ? dummy->hips->transform() : nullptr;
+}
+
+void FrameWreckAndDummy(const Level& level, bool slideFollowsCar) {
+  level.cams.camSlide->framing.alsoFrame = slideFollowsCar ? DummyHips(level) : level.car->transform();
 }
 
 void WireHud(CrashTestLevel& c, const Level& level) {

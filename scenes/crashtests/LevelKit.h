@@ -39,6 +39,11 @@ C* Controller() {
 // Where the end camera waits for the impact (it slides on from there along the depth axis) and how fast
 // it slides, in metres per second of game time.
 void PlaceEndCamera(const Level& level, engine::Vector3 at, float slideSpeed);
+// The body of the dummy the player's car throws.
+engine::Transform* DummyHips(const Level& level);
+// The end camera frames the wreck with the thrown dummy it slides to; a test whose slide follows the car
+// frames the dummy with it instead.
+void FrameWreckAndDummy(const Level& level, bool slideFollowsCar = false);
 void WireHud(CrashTestLevel& c, const Level& level);
 void WireScreens(LevelEndScreens& c, const Level& level);
 

@@ -42,6 +42,7 @@ void BuildManyWallsCrashTest() {
   auto* slide = endCam->AddComponent<CameraSlide>();
   slide->SlideSpeed = kEndSlideSpeed;
   slide->endPos = level.car->transform();
+  slide->framing.alsoFrame = DummyHips(level);
   level.cams.follow->target = level.car->transform();
 
   engine::GameObject* slowMo = AddButton(level.ui.canvas, "SlowMoButton", {-850, 300}, nullptr);

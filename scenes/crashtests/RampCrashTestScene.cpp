@@ -9,13 +9,13 @@ namespace scenes::crashtests {
 
 namespace {
 constexpr float kRampZ = 150.f;
-constexpr float kImpactZ = 240.f;
-constexpr float kFinishWallZ = kImpactZ + 40.f;
-// The finish wall stands at the back of a narrow crash hall, which the car enters after landing; a car
-// that comes down skewed throws the dummy sideways into the hall's right wall, so the end camera waits on
-// the left, past the ramp, and catches up with the car after the impact volume.
-constexpr float kHallHalfWidth = 7.f;
-const engine::Vector3 kEndCameraAt{-6.f, 2.5f, kRampZ + 50.f};
+constexpr float kRampLength = 30.f, kRampHeight = 3.f;
+// The car flies about sixty metres off the ramp. The impact volume takes its speed in the air, before the
+// landing can dent it; the finish wall stands at the back of the crash hall past the landing.
+constexpr float kImpactZ = kRampZ + kRampLength + 15.f;
+constexpr float kFinishWallZ = kImpactZ + 105.f;
+// The end camera waits past the landing and catches up with the car.
+const engine::Vector3 kEndCameraAt{6.f, 3.5f, kFinishWallZ - 60.f};
 constexpr float kEndSlideSpeed = 40.f;
 }  // namespace
 
@@ -23,11 +23,12 @@ void BuildRampCrashTest() {
   Level level = BuildLevel();
   auto* range = TriggerBox("RampCamTrigger", {0, 2, kRampZ - 5.f}, {14, 4, 1})->AddComponent<rampTrigger>();
   range->cam = level.cams.carCamera->GetComponent<engine::Camera>();
-  Ramp("Ramp", kRampZ, 30.f, 6.f);
+  Ramp("Ramp", kRampZ, kRampLength, kRampHeight);
   TriggerBox("ImpactTrigger", {0, 4, kImpactZ}, {30, 8, 1})->AddComponent<ImpactTrigger>();
   Block("FinishWall", {0, 4, kFinishWallZ}, {30, 8, 4}, "wall");
-  CrashHall(kImpactZ + 10.f, kFinishWallZ + 2.f, kHallHalfWidth);
+  CrashHall(kFinishWallZ - 30.f, kFinishWallZ + 2.f);
   PlaceEndCamera(level, kEndCameraAt, kEndSlideSpeed);
+  FrameWreckAndDummy(level);
   Wire(Controller<RampCrashTestGameController>(), level);
 }
 

@@ -22,6 +22,7 @@ void BuildSideImpactCrashTest() {
   TriggerBox("ImpactTrigger", {0, 2, kTargetZ - 4.f}, {14, 4, 1})->AddComponent<ImpactTrigger>();
   CrashHall(kTargetZ - 20.f, kHallBackZ);
   PlaceEndCamera(level, kEndCameraAt, kEndSlideSpeed);
+  FrameWreckAndDummy(level);
   Wire(Controller<SideImpactGameController>(), level);
 }
 

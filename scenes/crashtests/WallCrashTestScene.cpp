@@ -26,6 +26,7 @@ void BuildWallCrashTest() {
   gc->wallPos = kWallZ;
   gc->CamTransform = level.cams.endCamera->transform();
   PlaceEndCamera(level, kEndCameraAt, kEndSlideSpeed);
+  FrameWreckAndDummy(level);
   Wire(gc->gameObject()->AddComponent<CrashTestUIController>(), level);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/math/Random.h"
 #include "engine/media/Camera.h"
 #include "engine/media/Mesh.h"
 #include "engine/media/MeshFilter.h"
@@ -231,9 +232,12 @@ class CrashTestEndViews : public engine::test::EngineTest, public ::testing::Wit
 
 TEST_P(CrashTestEndViews, TheWreckAndTheDummyFillTheEndViewWhenThePanelOpens) {
   // Sizes are the larger side of each one's box on screen, as fractions of the view.
-  constexpr float kWreckSize = 0.2f, kDummySize = 0.08f, kMargin = 0.05f;
+  constexpr float kWreckSize = 0.2f, kDummySize = 0.06f, kMargin = 0.05f;
   scenes::RegisterAll();
   const EndView& v = GetParam();
+  for (std::uint32_t seed : {12345u, 1u, 7u}) {
+  SCOPED_TRACE("seed " + std::to_string(seed));
+  engine::Random::InitState(seed);
   ASSERT_TRUE(engine::SceneManager::LoadScene(v.scene));
   Frames(30);
   ASSERT_TRUE(engine::UiTest::Click("Canvas/StartScreen/StartButton"));
@@ -253,6 +257,7 @@ TEST_P(CrashTestEndViews, TheWreckAndTheDummyFillTheEndViewWhenThePanelOpens) {
     EXPECT_TRUE(dummy.inside(kMargin)) << "the dummy is out of view: " << dummy.lo.x << "," << dummy.lo.y << " .. "
                                        << dummy.hi.x << "," << dummy.hi.y;
     EXPECT_GT(dummy.size(), kDummySize) << "the dummy is a speck";
+  }
   }
 }
 

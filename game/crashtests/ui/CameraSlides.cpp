@@ -1,9 +1,11 @@
 #include "game/crashtests/ui/CameraSlides.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/media/Camera.h"
 #include "game/vehicle/dummy/DummyEvents.h"
 
 namespace {
@@ -20,7 +22,41 @@ void MoveToward(engine::Transform* self, const engine::Vector3& dest, float reac
   }
 }
 
+// Tangents of the half angles of the view, less a margin: the second body is kept within them.
+struct Keep {
+  float across, up;
+};
+Keep KeepWithin(const engine::Component& c) {
+  constexpr float kMargin = 0.85f;
+  auto* cam = c.GetComponent<engine::Camera>();
+  const float halfV = 0.5f * (cam ? cam->fieldOfView : 60.f) * engine::Mathf::Deg2Rad;
+  const float halfH = std::atan(std::tan(halfV) * (cam ? cam->aspect() : 16.f / 9.f));
+  return {std::tan(kMargin * halfH), std::tan(kMargin * halfV)};
+}
+
+// How far a framed body reaches around its centre (a car's half length and some room).
+constexpr float kFramedRadius = 2.5f;
+
 }  // namespace
+
+engine::Vector3 crashtests::EndFraming::CameraPoint(const engine::Vector3& focus, const engine::Component& camera) const {
+  using engine::Vector3;
+  // The camera stands between the focus and the lane's centre line, inside the crash hall.
+  Vector3 dir = viewDirection;
+  if (focus.x * dir.x < 0.f) dir.x = -dir.x;
+  dir = dir.normalized();
+  float back = nearest;
+  if (engine::Transform* other = alsoFrame.get()) {
+    const Vector3 right = Vector3::Cross(Vector3::up, dir).normalized();
+    const Vector3 up = Vector3::Cross(dir, right);
+    const Vector3 w = other->position() - focus;
+    const Keep keep = KeepWithin(camera);
+    const float need = std::max((std::fabs(Vector3::Dot(w, right)) + kFramedRadius) / keep.across,
+                                (std::fabs(Vector3::Dot(w, up)) + kFramedRadius) / keep.up);
+    back = std::max(back, need - Vector3::Dot(w, dir));
+  }
+  return focus - dir * back;
+}
 
 void CamSlide::Awake() {
   Instance = this;
@@ -40,8 +76,21 @@ void CamSlide::StartSlide(engine::Transform* target) {
 
 void CamSlide::Update() {
   if (!endPos) return;
-  float destZ = endPos->position().z - DistanceToManeken;
   engine::Vector3 p = transform()->position();
+  if (framing.alsoFrame) {
+    // Slides on to where it sees the target and the second body; arrives once it stands there.
+    const engine::Vector3 dest = framing.CameraPoint(endPos->position(), *this);
+    if ((dest - p).magnitude() <= crashtests::kArrivalTolerance) {
+      arrived_ = true;
+      crashtests::SlideArrivalHooks::ManyWallsShowRoundStat();
+      crashtests::SlideArrivalHooks::WallTestImpactStats();
+      engine::Debug::Log("gameEnd");
+      return;
+    }
+    if (sliding) MoveToward(transform(), dest, SlideSpeed * engine::Time::deltaTime());
+    return;
+  }
+  float destZ = endPos->position().z - DistanceToManeken;
   if (std::fabs(p.z - destZ) <= crashtests::kArrivalTolerance) {
     arrived_ = true;
     crashtests::SlideArrivalHooks::ManyWallsShowRoundStat();
@@ -65,6 +114,17 @@ void CameraSlide::StartSlide() {
 void CameraSlide::Update() {
   if (!endPos) return;
   engine::Vector3 p = transform()->position();
+  if (framing.alsoFrame) {
+    const engine::Vector3 dest = framing.CameraPoint(endPos->position(), *this);
+    if ((dest - p).magnitude() <= crashtests::kArrivalTolerance) {
+      arrived_ = true;
+      crashtests::SlideArrivalHooks::ManyWallsShowRoundStat();
+      engine::Debug::Log("gameEnd");
+      return;
+    }
+    if (sliding) MoveToward(transform(), dest, SlideSpeed * engine::Time::deltaTime());
+    return;
+  }
   float destZ = endPos->position().z;
   if (std::fabs(p.z - destZ) <= crashtests::kArrivalTolerance) {
     arrived_ = true;

@@ -9,9 +9,22 @@
 
 namespace crashtests {
 constexpr float kArrivalTolerance = 0.05f;
-}
 
-// Slide toward the thrown-out dummy (or the car), stopping DistanceToManeken short of it.
+// How an end camera frames the slide target together with a second body (the wreck, or the thrown dummy)
+// once the crash has scattered them: looking along `viewDirection` (its sideways part turned toward the
+// side the target lies on) at the target from at least `nearest`, and far enough back that the second body
+// stays well inside the view. Scene values; nothing is framed without `alsoFrame`.
+struct EndFraming {
+  engine::Ref<engine::Transform> alsoFrame;
+  engine::Vector3 viewDirection{0.6f, -0.35f, 0.72f};
+  float nearest = 7.f;
+  // Where `camera` stands to see `focus` and the second body.
+  engine::Vector3 CameraPoint(const engine::Vector3& focus, const engine::Component& camera) const;
+};
+}  // namespace crashtests
+
+// Slide toward the thrown-out dummy (or the car), stopping DistanceToManeken short of it along the depth
+// axis; with a second body to frame, it slides on to where it sees both instead.
 class CamSlide : public engine::Component {
  public:
   static inline engine::Ref<CamSlide> Instance;
@@ -20,6 +33,7 @@ class CamSlide : public engine::Component {
   bool sliding = false;
   float SlideSpeed = 20.f;
   float DistanceToManeken = 5.f;
+  crashtests::EndFraming framing;
 
   // Moves the target itself back by DistanceToManeken along the depth axis, then slides.
   void StartSlide(engine::Transform* target);
@@ -34,13 +48,15 @@ class CamSlide : public engine::Component {
   bool arrived_ = false;
 };
 
-// The many-walls end camera (also the dummy choice's): slides to the target's depth.
+// The many-walls end camera (also the dummy choice's): slides to the target's depth; with a second body
+// to frame, to where it sees both.
 class CameraSlide : public engine::Component {
  public:
   engine::Ref<engine::Transform> startPos;
   engine::Ref<engine::Transform> endPos;
   bool sliding = false;
   float SlideSpeed = 20.f;
+  crashtests::EndFraming framing;
 
   // Both set the time scale to 1.
   void StartSlide(engine::Transform* target);
