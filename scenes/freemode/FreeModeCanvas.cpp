@@ -203,7 +203,7 @@ FinishMissionPanel* ResultPanel(GameObject* canvas) {
   return p;
 }
 
-void FreeModeStart(GameObject* canvas, const std::string& map) {
+engine::Button* FreeModeStart(GameObject* canvas, const std::string& map) {
   GameObject* panel = Panel(canvas, "StartFreemodePanel", {1920, 1080});
   style::Backdrop(panel, {0, 60}, {1100, 600});
   Title(panel, "Title", {0, 280}, map);
@@ -224,11 +224,22 @@ void FreeModeStart(GameObject* canvas, const std::string& map) {
   GameObject* start = AddButton(panel, "Start", {0, -150}, p, [](StartFreemodePanel& s) { s.StartFreemode(); });
   style::StyleButton(start, style::ButtonRole::Primary, "Play");
   panel->SetActive(true);
+  return start->GetComponent<engine::Button>();
+}
+
+// The older checkpoint guide's hint line, hidden until the guide starts.
+void GuideText(GameObject* canvas, CanvasParts& parts) {
+  GameObject* back = Panel(canvas, "GuideBack", {700, 80}, {0, 300});
+  style::Backdrop(back, {0, 0}, {700, 80});
+  parts.guideText = AddLabel(back, "Hint", {0, 0}, "");
+  engine::RectOf(parts.guideText->gameObject())->SetSizeDelta({660, 60});
+  parts.guideBack = back;
 }
 
 }  // namespace
 
-void BuildCanvas(const std::string& map, CarPhysicsController* car) {
+CanvasParts BuildCanvas(const std::string& map, CarPhysicsController* car) {
+  CanvasParts parts;
   GameObject* canvas = crashtests::LevelCanvasRoot();
   auto* mc = canvas->AddComponent<MissionCanvas>();
   style::Backdrop(crashtests::TopBarPanel(canvas), {0, 0}, {1920, 80});
@@ -237,8 +248,10 @@ void BuildCanvas(const std::string& map, CarPhysicsController* car) {
   MissionHud(canvas, mc);
   mc->StartMissionPanel = StartPanel(canvas);
   mc->FinishMissionPanel = ResultPanel(canvas);
-  FreeModeStart(canvas, map);
+  parts.startFreeMode = FreeModeStart(canvas, map);
+  GuideText(canvas, parts);
   crashtests::NoInternetPanel(canvas);
+  return parts;
 }
 
 }  // namespace scenes::freemode

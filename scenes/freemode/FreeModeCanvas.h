@@ -4,9 +4,20 @@
 #include <string>
 
 class CarPhysicsController;
+namespace engine {
+class Button;
+class GameObject;
+class Text;
+}  // namespace engine
 
 namespace scenes::freemode {
 
-void BuildCanvas(const std::string& map, CarPhysicsController* car);
+struct CanvasParts {
+  engine::Button* startFreeMode = nullptr;  // the free-mode start panel's button
+  engine::GameObject* guideBack = nullptr;  // the checkpoint guide's text box
+  engine::Text* guideText = nullptr;
+};
+
+CanvasParts BuildCanvas(const std::string& map, CarPhysicsController* car);
 
 }  // namespace scenes::freemode

@@ -77,6 +77,9 @@ Map Hangar() {
   m.explodingTarget = true;
   m.crates = {{-6, 0.75f, 70}, {-4, 0.75f, 70}, {-2, 0.75f, 70}, {-4, 2.25f, 70}};
   m.breakable = {{{0, 2, 20}, {14, 4, 1.5f}}};
+  // Out of the hall past the wall, then round to its far end, where the single bot waits.
+  m.guideGates = {{0, 0.5f, 0}, {0, 0.5f, 50}, {-20, 0.5f, 80}};
+  m.loaderCars = {{"Golf", {25, 1, 80}, 270}, {"Tocus", {25, 1, 80}, 270}};
   return m;
 }
 

@@ -13,6 +13,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/ui/Button.h"
 #include "engine/vehicle/CarAIController.h"
 #include "game/appflow/WaypointArrow.h"
 #include "game/appflow/sceneloader/SceneLoader.h"
@@ -272,6 +273,76 @@ void World(const Map& map) {
   }
 }
 
+// The older guide: gates shown one at a time, an arrow over the car toward the current one, and a
+// single bot that the first gate wakes.
+void Guide(const Map& map, CarPhysicsController* car, const CanvasParts& ui) {
+  if (map.guideGates.empty()) {
+    if (ui.guideBack) ui.guideBack->SetActive(false);
+    return;
+  }
+  BotLoader* loader = nullptr;
+  if (!map.loaderCars.empty()) {
+    GameObject* holder = GameObject::Create("BotLoader");
+    holder->SetActive(false);
+    loader = holder->AddComponent<BotLoader>();
+    for (const CarAt& c : map.loaderCars) {
+      GameObject* bot = Car(c.car, c.at, c.yaw, "AI", holder->transform());
+      bot->AddComponent<engine::CarAIController>()->navigatorType = engine::CarAIController::AIType::ChaseTarget;
+      bot->SetActive(false);
+      loader->cars.emplace_back(bot);
+    }
+    holder->SetActive(true);
+  }
+  GameObject* g = GameObject::Create("CheckpointGuide");
+  g->SetActive(false);
+  auto* guide = g->AddComponent<CPController>();
+  guide->missionText = ui.guideText;
+  guide->MissionTextBack = ui.guideBack;
+  engine::Ref<CPController> guideRef(guide);
+  engine::Ref<BotLoader> loaderRef(loader);
+  for (size_t i = 0; i < map.guideGates.size(); ++i) {
+    GameObject* gate = GameObject::Create("Gate" + std::to_string(i), g->transform());
+    gate->transform()->SetPosition(map.guideGates[i]);
+    Zone(*gate, kZoneSize);
+    auto* zone = gate->AddComponent<PlayerTriggerEvent>();
+    zone->onPlayerEnter.push_back([guideRef] {
+      if (guideRef) guideRef->NextCP();
+    });
+    if (i == 0) {
+      zone->onPlayerEnter.push_back([loaderRef] {
+        if (loaderRef) loaderRef->EnableBot();
+      });
+    }
+    GameObject* face = GameObject::Create("Face", gate->transform());
+    face->transform()->SetLocalPosition({-kZoneSize.x / 2, 0, 0});
+    auto quad = std::make_shared<mesh::QuadMeshGenerator>();
+    quad->width = kZoneSize.x;
+    quad->height = 0.6f;
+    ShowGenerated(face, quad, mesh::MeshView::MeshType::Quad, Paint("GuideGate", {1.f, 0.85f, 0.1f, 1}));
+    gate->SetActive(false);
+    guide->CheckPoints.emplace_back(gate->transform());
+  }
+  g->SetActive(true);
+  // The guide's arrow rides over the car; the free-mode start shows it and starts the guide.
+  GameObject* arrow = GameObject::Create("GuideArrow", car ? car->transform() : nullptr);
+  arrow->transform()->SetLocalPosition({0, 3.2f, 0});
+  GameObject* shape = GameObject::Create("Arrow", arrow->transform());
+  shape->transform()->SetLocalPosition({-0.3f, 0, -1.f});
+  shape->transform()->SetLocalRotation(Quaternion::Euler(90, 0, 0));
+  auto quad = std::make_shared<mesh::QuadMeshGenerator>();
+  quad->width = 0.6f;
+  quad->height = 2.4f;
+  ShowGenerated(shape, quad, mesh::MeshView::MeshType::Quad, Paint("GuideArrow", {1.f, 0.85f, 0.1f, 1}));
+  arrow->AddComponent<ArrowScript>();
+  engine::Ref<GameObject> arrowRef(arrow);
+  if (ui.startFreeMode) {
+    ui.startFreeMode->onClick.AddListener(guide, [guideRef, arrowRef] {
+      if (arrowRef) arrowRef->SetActive(true);
+      if (guideRef) guideRef->StartCP();
+    });
+  }
+}
+
 }  // namespace
 
 std::vector<Block> StreetGrid(float cell, float road, int cells, float height) {
@@ -349,7 +420,7 @@ void BuildMap(const Map& map) {
   Target(map);
   Coins(map);
   Missions(map);
-  BuildCanvas(map.name, car);
+  Guide(map, car, BuildCanvas(map.name, car));
 }
 
 }  // namespace scenes::freemode

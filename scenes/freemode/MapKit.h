@@ -57,6 +57,9 @@ struct Map {
   std::vector<Mission> missions;
   bool explodingTarget = false;           // the stored "carName" parked as a heavy exploding target
   std::vector<engine::Vector3> fallZones; // zones that put a fallen car back on a spawn point
+  // The older checkpoint guide: gates shown one at a time behind an arrow; the first wakes the single bot.
+  std::vector<engine::Vector3> guideGates;
+  std::vector<CarAt> loaderCars;  // the single bot's candidates, all on the first one's place
 };
 
 void BuildMap(const Map& map);

@@ -119,6 +119,12 @@ const MapPlay kPlays[] = {
        GameObject* fragments = GameObject::Find("Fragments");
        ASSERT_NE(fragments, nullptr);
        EXPECT_GT(fragments->transform()->childCount(), 0) << "the wall across the hall broke";
+       ASSERT_TRUE(CPController::Instance);
+       EXPECT_EQ(CPController::Instance->CPCounter, 1);
+       EXPECT_EQ(CPController::Instance->currCP->gameObject()->name(), "Gate1");
+       ASSERT_TRUE(BotLoader::Instance && BotLoader::Instance->currCar);
+       EXPECT_EQ(BotLoader::Instance->currCar->name(), "Golf") << "no stored car: the first of the list";
+       EXPECT_TRUE(BotLoader::Instance->currCar->GetComponent<engine::CarAIController>()->enabled());
      }},
 };
 

@@ -151,3 +151,11 @@ void ArrowScript::LateUpdate() {
   const engine::Vector3 to = guide->currCP->position() - transform()->position();
   if (to.sqrMagnitude() > 1e-8f) transform()->SetRotation(engine::Quaternion::LookRotation(to));
 }
+
+void PlayerTriggerEvent::OnTriggerEnter(engine::Collider* other) {
+  if ((once && fired_) || !freemode::IsPlayerCollider(other)) return;
+  fired_ = true;
+  for (auto& act : onPlayerEnter) {
+    if (act) act();
+  }
+}

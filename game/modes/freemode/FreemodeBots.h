@@ -3,6 +3,7 @@
 // apart by their object names, which are the profile's car names): roaming bots with one chasing the
 // player for two minutes at a time, indestructible city traffic, the parked exploding target, a single
 // bot, and the older checkpoint guide with its arrow.
+#include <functional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -79,6 +80,18 @@ class ArrowScript : public engine::Component {
   void Awake() override { gameObject()->SetActive(false); }
   void LateUpdate() override;
   std::string_view TypeName() const override { return "ArrowScript"; }
+};
+
+// A zone that runs its actions (set by the scene) the first time the player's car enters it.
+class PlayerTriggerEvent : public engine::Component {
+ public:
+  std::vector<std::function<void()>> onPlayerEnter;
+  bool once = true;
+  void OnTriggerEnter(engine::Collider* other) override;
+  std::string_view TypeName() const override { return "PlayerTriggerEvent"; }
+
+ private:
+  bool fired_ = false;
 };
 
 // The stored "carName": the car these scenes hide or park (empty when absent).
