@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/media/Camera.h"
+#include "engine/ui/Image.h"
+#include "game/modes/InGameGUI.h"
 #include "game/modes/BotSpawner.h"
 #include "game/modes/InGameManager.h"
 #include "game/profile/InGameCurrency.h"
@@ -42,7 +44,13 @@ void LevelFrame(const Spawn& player, const std::vector<Spawn>& bots) {
     botSpawner->botCarsPrefabsIndexes.assign(carmodels::Specs().size(), 0);
     spawnerObject->SetActive(true);
   }
-  scenes::arena::BuildArenaHud();
+  scenes::arena::ArenaHud hud = scenes::arena::BuildArenaHud();
+  // The loading cover stands over the HUD for the race's first second: it takes the taps meant for
+  // the buttons under it too.
+  if (engine::GameObject* cover = hud.gui->loadingScreen.get()) {
+    auto* blocker = cover->AddComponent<engine::Image>();
+    blocker->color = engine::Color{0, 0, 0, 0};
+  }
 
   GameObject* rig = GameObject::Create("CameraRig");
   GameObject* cam = GameObject::Create("MainCamera", rig->transform());
