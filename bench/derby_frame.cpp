@@ -39,15 +39,18 @@ void BM_OfflineDerbyFrame(benchmark::State& state) {
   double worst = 0.0;
   double total = 0.0;
   long frames = 0;
+  long slow = 0;  // frames over 2 ms
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     engine::Loop::StepFrame(kFrame);
     const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     worst = std::max(worst, took);
+    if (took > 0.002) ++slow;
     total += took;
     ++frames;
   }
   state.counters["worst_ms"] = worst * 1000.0;
+  state.counters["frames_over_2ms"] = static_cast<double>(slow);
   state.counters["sim_s_per_wall_s"] = total > 0.0 ? frames * static_cast<double>(kFrame) / total : 0.0;
   state.counters["cars_alive"] = static_cast<double>(DerbyManager::Instance()->aliveBots.size() + 1);
 }

@@ -18,11 +18,13 @@
 #include "scenes/demo/DemoScene.h"
 #include "scenes/foundationdemo/FoundationDemoScene.h"
 #include "scenes/freemode/FreeModeScenes.h"
+#include "scenes/garage/GarageKit.h"
 #include "scenes/menu/MenuScenes.h"
 #include "scenes/ProjectLayers.h"
 #include "scenes/online/OnlineScenes.h"
 #include "scenes/race/RaceScenes.h"
 #include "scenes/rampjump/RampJumpScenes.h"
+#include "scenes/trials/TrialMaps.h"
 #include "scenes/vortelk/VortelkScenes.h"
 
 namespace scenes {
@@ -45,6 +47,7 @@ void RegisterAll() {
   demo::Register();
   foundationdemo::Register();
   crashtests::Register();
+  garage::Register();  // "Garage", where the crash-test front end starts and returns
   rampjump::Register();
   vortelk::Register();
   carmodels::RegisterArenaTestScene();
@@ -55,6 +58,8 @@ void RegisterAll() {
   race::Register();
   challenges::Register();
   freemode::Register();
+  // Last: build indices of the scenes before stay as they were.
+  trials::Register();
 }
 
 const char* FirstScene() { return appflow::kArenaBoot; }

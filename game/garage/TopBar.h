@@ -14,9 +14,11 @@ class TopBar : public engine::Component {
 
   static void ShowTopBar();
   static void HideTopBar();
+  // Every screen that changes profile money calls this: money has no change event.
+  static void UpdateTopBar();
   void Refresh();
 
-  void Awake() override { Instance = this; }
+  void Awake() override;
   void OnEnable() override { Refresh(); }
   void OnDestroy() override;
   std::string_view TypeName() const override { return "TopBar"; }

@@ -6,6 +6,7 @@
 #include "engine/fracture/Fracture.h"
 #include "engine/media/Camera.h"
 #include "engine/media/MeshRenderer.h"
+#include "engine/ui/Tween.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -24,7 +25,7 @@
 #include "game/crashtests/ui/CameraSlides.h"
 #include "scenes/appflow/AppFlowKit.h"
 #include "scenes/appflow/AppFlowScenes.h"
-#include "game/crashtests/ui/CarContainer.h"
+#include "game/modes/carcontainer/CarContainer.h"
 #include "game/crashtests/ui/GameEndPanel.h"
 #include "game/crashtests/ui/HeldCarToButtons.h"
 #include "game/crashtests/ui/LevelCanvasController.h"
@@ -460,14 +461,29 @@ LevelCanvas MakeLevelCanvas() {
   return c;
 }
 
+namespace {
+// Asks the loader for the garage once it has finished bringing this scene in (and while it is still the
+// scene on show).
+void OpenGarageWhenFree(std::string from) {
+  engine::Tweens::DelayedCall(0.1f, [from] {
+    if (engine::SceneManager::GetActiveScene().name() != from) return;
+    SceneLoader* loader = SceneLoader::EnsureExists();
+    if (!loader) return;
+    if (loader->busy()) {
+      OpenGarageWhenFree(from);
+      return;
+    }
+    loader->LoadLevelByName(std::string(kCrashTestGarage));
+  });
+}
+}  // namespace
+
 void RegisterPlaceholder(const std::string& name) {
-  static const std::vector<std::string> kCrashTests{"WallCrashTest",       "ManyWallsCrashTest", "GlassWallCrashTest",
-                                                    "HeadOnCarCrashTest",  "RampCrashTest",      "SideImpactCrashTest",
-                                                    "HeadOnCrashTest",     "SideImpact2CarsCrashTest"};
   engine::SceneManager::Register(name, [name](engine::Scene&) {
-    engine::Debug::Log("[" + name + "] placeholder scene: the garage is not built yet");
+    engine::Debug::Log("[" + name + "] placeholder scene: the walk-in garage is not built yet; opening " +
+                       kCrashTestGarage);
     GameObject::Create("SceneLoader")->AddComponent<SceneLoader>();
-    appflow::GarageStandInList(name, kCrashTests);
+    OpenGarageWhenFree(name);
   });
 }
 

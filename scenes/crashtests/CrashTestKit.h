@@ -128,7 +128,9 @@ CarTouchControl* Pedal(engine::GameObject* parent, const std::string& name, engi
 engine::Text* AddLabel(engine::GameObject* parent, const std::string& name, engine::Vector2 at,
                        const std::string& text);
 
-// Registers a stand-in for a scene another part of the game builds; it says so in the log.
+// The crash-test garage every leave button ends in.
+inline constexpr const char* kCrashTestGarage = "Garage";
+// A walk-in garage stand-in: it hands the player on to the crash-test garage.
 void RegisterPlaceholder(const std::string& name);
 
 }  // namespace scenes::crashtests

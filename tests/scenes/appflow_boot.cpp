@@ -113,7 +113,7 @@ TEST_F(BootPlay, AStoredUnknownSceneNameFallsBackToTheMenu) {
 
 TEST_F(BootPlay, TheCrashTestFrontEndBootsThroughItsLoaderIntoTheGarage) {
   Play("CrashTestBoot.play", scenes::CrashTestFrontEnd());
-  EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "garage 1");
+  EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Garage");
   // The dummy choice came through the newer loader, which declared it ready.
   ASSERT_NE(SceneLoader2::Instance(), nullptr);
   EXPECT_TRUE(SceneLoader2::Instance()->IsSceneReady());

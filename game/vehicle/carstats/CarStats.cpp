@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/KeyValueStore.h"
+#include "engine/core/Log.h"
 #include "engine/vehicle/CarCustomization.h"
 #include "game/profile/oddscripts/GameConstants.h"
 #include "game/profile/oddscripts/GameData.h"
@@ -58,7 +59,16 @@ std::string CarStats::CarName() const {
 }
 
 int CarStats::GetCarUpgradeLevel(std::string_view upgradeName) const {
-  return engine::PlayerPrefs::GetInt(GameConstants::Key(GameConstants::UpgradeInstalled, CarName(), upgradeName), 0);
+  const int stored =
+      engine::PlayerPrefs::GetInt(GameConstants::Key(GameConstants::UpgradeInstalled, CarName(), upgradeName), 0);
+  // A damaged or edited store must not push a stat past its top or below level 0.
+  const int level = std::clamp(stored, 0, GameConstants::UpgradeTotalSteps);
+  if (level != stored) {
+    engine::Debug::LogWarning("[CarStats] stored " + std::string(upgradeName) + " level " + std::to_string(stored) +
+                              " of " + CarName() + " is outside 0.." + std::to_string(GameConstants::UpgradeTotalSteps) +
+                              "; using " + std::to_string(level));
+  }
+  return level;
 }
 
 void CarStats::GetUpgradeLevels() {
@@ -77,6 +87,20 @@ void CarStats::GetStats() {
   SuspensionDistance = engine::PlayerPrefs::GetFloat(car + kSuspensionSuffix, 0.15f);
   Camber = engine::PlayerPrefs::GetFloat(car + kCamberSuffix, 0.f);
   CurrentRimsId = engine::PlayerPrefs::GetInt(car + kRimsSuffix, DefaultRimsId);
+  if (CurrentRimsId != DefaultRimsId && !HasRims(CurrentRimsId)) {
+    engine::Debug::LogWarning("[CarStats] stored rims " + std::to_string(CurrentRimsId) + " of " + car +
+                              " do not exist; fitting its own rims");
+    CurrentRimsId = DefaultRimsId;
+  }
+}
+
+bool CarStats::HasRims(int id) {
+  // A car without rim sets takes any id (it shows none of them).
+  if (_carRims.empty() || !_carRims.front()) return true;
+  CarRims* first = _carRims.front().get();
+  if (first->rims.empty()) first->GetRims();
+  const std::vector<int> ids = first->GetAvailableRimsIds();
+  return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
 void CarStats::SetStats() {

@@ -54,6 +54,8 @@ class CarStats : public engine::Component {
   void InstallCarUpgradeLevel(std::string_view upgradeName, int upgradeLevel);
   void SaveWheelsUpgrades();
   void SetRims(int id);
+  // True when the car's rim sets hold rims `id` (or the car has no rim sets).
+  bool HasRims(int id);
   // The first rim set's ids; empty for a car without rim sets.
   std::vector<int> GetAvailableRimsIds() const;
   bool IsCarOpened() const;

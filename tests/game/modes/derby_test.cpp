@@ -324,3 +324,57 @@ TEST_F(SecondPackageDerby, TheSceneControllersCarBecomesTheDerbysPlayer) {
 }
 
 }  // namespace
+
+#include "engine/vehicle/secondpackage/PursuitAIControl.h"
+#include "engine/vehicle/secondpackage/RaceAIControl.h"
+#include "game/appflow/online/OnlineMatch.h"
+#include "game/modes/derby/BotScripts.h"
+
+namespace {
+
+class DerbyOnline : public engine::test::EngineTest {
+ protected:
+  struct Online : OnlineMatchHooks {
+    bool IsMultiplayer() const override { return true; }
+    Kind ModeInMultiplayer() const override { return Kind::Derby; }
+    void SwitchToSinglePlayer() override {}
+  } online;
+  void TearDown() override {
+    OnlineMatch::Install(nullptr);
+    EngineTest::TearDown();
+  }
+};
+
+TEST_F(DerbyOnline, TheOfflineDerbyAndItsSpawnerRemoveThemselvesInAnOnlineMatch) {
+  OnlineMatch::Install(&online);
+  engine::Ref<GameObject> derby = GameObject::Create("DerbyManager");
+  derby->AddComponent<DerbyManager>();
+  engine::Ref<GameObject> spawner = GameObject::Create("BotSpawner");
+  spawner->AddComponent<BotSpawner>();
+  Frames(1);
+  EXPECT_FALSE(derby);
+  EXPECT_FALSE(spawner);
+}
+
+class BotBehaviourTest : public engine::test::EngineTest {};
+
+TEST_F(BotBehaviourTest, TheSwitchTurnsOneDriverOnAndTheOtherOffAndLogsAMissingOne) {
+  softbody_test::TestCar t = softbody_test::BuildTestCar("Bot", {0, 0, 0});
+  BotScripts s;
+  s.pursuitControl = t.root->AddComponent<engine::secondpackage::PursuitAIControl>();
+  s.raceControl = t.root->AddComponent<engine::secondpackage::RaceAIControl>();
+  s.ChangeBotBehaviour(BotBehaviour::Race);
+  EXPECT_TRUE(s.raceControl->enabled());
+  EXPECT_FALSE(s.pursuitControl->enabled());
+  s.ChangeBotBehaviour(BotBehaviour::Pursuit);
+  EXPECT_FALSE(s.raceControl->enabled());
+  EXPECT_TRUE(s.pursuitControl->enabled());
+  EXPECT_FALSE(log.Contains("WTF no control"));
+  BotScripts none;
+  none.raceControl = s.raceControl;
+  none.ChangeBotBehaviour(BotBehaviour::Race);
+  EXPECT_TRUE(log.Contains("WTF no control"));
+  EXPECT_TRUE(s.raceControl->enabled());
+}
+
+}  // namespace

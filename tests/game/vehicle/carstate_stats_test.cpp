@@ -156,4 +156,24 @@ TEST_F(CarStatsTest, InitialisationRunsOnceAndStoredFlagsReadAsGiven) {
   EXPECT_TRUE(s->GetAvailableRimsIds().empty());
 }
 
+// A damaged or edited store: levels outside 0..10 and rims the car lacks are not taken as they stand.
+TEST_F(CarStatsTest, StoredLevelsOutOfRangeAndUnknownRimsFallBackAndAreLogged) {
+  struct Case {
+    int stored, used;
+  };
+  for (const Case& c : {Case{15, 10}, Case{-3, 0}}) {
+    SCOPED_TRACE(c.stored);
+    StoreLevels("Odd", c.stored, 0, 0, 0);
+    CarStats* s = Car("Odd");
+    EXPECT_EQ(s->EngineUpgradeLevel, c.used);
+    EXPECT_FLOAT_EQ(s->EngineValue, CarStats::StatAtLevel(200.f, c.used));
+  }
+  EXPECT_TRUE(log.Contains("[CarStats] stored engine level 15 of Odd is outside 0..10; using 10"));
+  PlayerPrefs::SetInt("Rimmed_Rims", 7);
+  CarStats* rimmed = Car("Rimmed", {}, "Player", 1, true);
+  EXPECT_EQ(rimmed->CurrentRimsId, 1);
+  EXPECT_EQ(ShownRims(rimmed), (std::vector<int>{1, 1}));
+  EXPECT_TRUE(log.Contains("[CarStats] stored rims 7 of Rimmed do not exist"));
+}
+
 }  // namespace

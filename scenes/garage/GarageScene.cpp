@@ -1,0 +1,37 @@
+// The crash-test garage "Garage": the showroom with its strip of cars, the stats panel, the car panel
+// with the ways to open a car, the upgrade and wheel page, the top bar and the windows. Each page is a
+// builder; a new page is one more line here.
+#include "engine/core/Scene.h"
+#include "engine/core/Log.h"
+#include "scenes/appflow/MenuKit.h"
+#include "scenes/garage/GarageKit.h"
+
+namespace scenes::garage {
+
+namespace {
+
+constexpr PageBuilder kPages[] = {
+    BuildServices,    // loader, profile, adverts, window manager, notices
+    BuildShowroom,    // the cars on the turntable and the orbit camera
+    BuildTopBar,      // money, level, experience
+    BuildWindows,     // car opened, store visit, shop
+    BuildStats,       // the shown car's stats
+    BuildCarSelect,   // the strip and the car panel
+    BuildUpgrades,    // upgrades and wheels
+    BuildCareerList,  // crash tests, maps and trials until the career pages come
+};
+
+void Build(engine::Scene&) {
+  GarageUi ui;
+  ui.garageStatus = std::make_shared<Common::Utils::EventSenders::BoolEventSender>();
+  ui.comingSoon = std::make_shared<Common::Utils::EventSenders::BoolEventSender>();
+  ui.canvas = appflow::MenuCanvas("Canvas");
+  for (PageBuilder page : kPages) page(ui);
+  engine::Debug::Log("[Garage] ready");
+}
+
+}  // namespace
+
+void Register() { engine::SceneManager::Register(kSceneName, Build); }
+
+}  // namespace scenes::garage

@@ -1,0 +1,130 @@
+// The crash-test garage played from its scripts: cars opened and refused, test drive and videos,
+// upgrades step by step and by video, rims and sliders bought; what they leave in the profile and store.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/KeyValueStore.h"
+#include "engine/core/Loop.h"
+#include "engine/core/PlayScript.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/services/AdMediationSdk.h"
+#include "engine/services/AnalyticsSdk.h"
+#include "engine/services/EngineAnalytics.h"
+#include "game/garage/TopBar.h"
+#include "game/profile/oddscripts/GameData.h"
+#include "game/services/AdsManager.h"
+#include "game/vehicle/carstats/CarStats.h"
+#include "scenes/AllScenes.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+int Logged(const std::string& name) {
+  auto names = engine::AnalyticsSdk::LoggedNames();
+  return static_cast<int>(std::count(names.begin(), names.end(), name));
+}
+
+void CarsOpenedAndRefused() {
+  EXPECT_FLOAT_EQ(GameData::Money(), 1000.f) << "only the car at the player's level was paid for";
+  EXPECT_TRUE(GameData::IsCarOpened("L4x4"));
+  EXPECT_FALSE(GameData::IsCarOpened("U4x4")) << "level 3 is above the player's";
+  EXPECT_TRUE(GameData::IsCarOpened("Golf"));
+  EXPECT_EQ(GameData::PlayerCar(), "Golf") << "the car the videos opened is the player's";
+  EXPECT_EQ(GameData::TestDriveCar(), "Golf");
+  EXPECT_FALSE(GameData::IsTestDrive()) << "ended by its button";
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("Golf_test_drive_was_taken"), 1);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("ads_count_watched_to_unlock_Golf"), 3);
+  EXPECT_EQ(Logged("ad_testCar"), 1);
+  EXPECT_EQ(Logged("ad_unlockCar"), 3);
+}
+
+void EngineUpgraded() {
+  EXPECT_FLOAT_EQ(GameData::Money(), 500.f) << "250 + 500 + 750 + 1000 paid, the fifth level by video";
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("car_KNIGHT_upgrade_engine_level_installed"), 5);
+  EXPECT_EQ(Logged("ad_upgrade"), 1);
+  EXPECT_EQ(Logged("car_up_KNIGHT"), 5);
+  // The crash arena's car is the player's, with the stats bought for it.
+  CarStats* car = nullptr;
+  for (CarStats* s : engine::FindObjectsOfType<CarStats>()) {
+    if (s->CompareTag("Player")) car = s;
+  }
+  ASSERT_NE(car, nullptr);
+  EXPECT_EQ(car->CarName(), "KNIGHT");
+  EXPECT_EQ(car->EngineUpgradeLevel, 5);
+  EXPECT_FLOAT_EQ(car->EngineValue, 170.f - 170.f * 0.04f * 5.f);
+  ASSERT_TRUE(car->carControllerV3);
+  EXPECT_FLOAT_EQ(car->carControllerV3->maxspeed, car->EngineValue * 1.2f);
+}
+
+void RimsBought() {
+  EXPECT_FLOAT_EQ(GameData::Money(), 1500.f);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("RIMS_0_CAR_KNIGHT"), 1);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("RIMS_2_CAR_KNIGHT"), 1) << "the car's own rims count as bought";
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("KNIGHT_Rims"), 0);
+  EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat("KNIGHT_Camber"), 5.f);
+  EXPECT_NEAR(engine::PlayerPrefs::GetFloat("KNIGHT_SuspensionsDistance"), 0.2f, 1e-4f);
+}
+
+struct Play {
+  const char* script;
+  float money;
+  float experience;
+  std::function<void()> check;
+};
+void PrintTo(const Play& p, std::ostream* os) { *os << p.script; }
+
+const Play kPlays[] = {
+    {"Garage", 5000.f, 2001.f, CarsOpenedAndRefused},  // level 2
+    {"GarageUpgrades", 3000.f, 0.f, EngineUpgraded},
+    {"GarageWheels", 3000.f, 0.f, RimsBought},
+};
+
+class GaragePlays : public engine::test::EngineTest, public ::testing::WithParamInterface<Play> {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    AdsManager::ResetForTests();
+    engine::AdMediationSdk::ResetForTests();
+    engine::EngineAnalytics::ResetForTests();
+    engine::AnalyticsSdk::ResetForTests();
+    scenes::RegisterAll();
+  }
+  void TearDown() override {
+    AdsManager::ResetForTests();
+    EngineTest::TearDown();
+  }
+};
+
+TEST_P(GaragePlays, ScriptPassesAndLeavesItsPurchasesInTheProfile) {
+  const Play& p = GetParam();
+  engine::PlayScript script;
+  std::string why;
+  ASSERT_TRUE(script.LoadFile(std::string(CRASHGAME_SOURCE_DIR) + "/scenes/garage/plays/" + p.script + ".play", &why))
+      << why;
+  ASSERT_TRUE(engine::SceneManager::LoadScene("Garage"));
+  Frames(1);
+  GameData::SetMoney(p.money);
+  GameData::SetTotalExp(p.experience);
+  TopBar::UpdateTopBar();
+  for (int frame = 0; frame < 60 * 40 && !script.finished() && !script.quitRequested(); ++frame) {
+    engine::PlayScript::BeginFrame();
+    script.RunDue(engine::Time::realtimeSinceStartup());
+    engine::Loop::StepFrame(1.f / 60.f);
+  }
+  EXPECT_TRUE(script.quitRequested());
+  EXPECT_EQ(script.failures(), 0);
+  for (const auto& e : log.entries()) {
+    if (e.message.find("[PlayScript]") != std::string::npos) ADD_FAILURE() << e.message;
+  }
+  p.check();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, GaragePlays, ::testing::ValuesIn(kPlays),
+                         [](const auto& row) { return std::string(row.param.script); });
+
+}  // namespace
