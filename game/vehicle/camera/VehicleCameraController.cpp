@@ -63,11 +63,12 @@ void VehicleCameraController::OnDisable() {
 
 void VehicleCameraController::OnCarSpawned(engine::GameObject* car) {
   auto* ctrl = car ? car->GetComponent<CarPhysicsController>() : nullptr;
+  // A new car without a controller leaves no speed to read: the previous car's must not stay.
+  _playerCarController = ctrl;
   if (!ctrl) {
     engine::Debug::LogError("[VehicleCameraController] the spawned car has no CarPhysicsController");
     return;
   }
-  _playerCarController = ctrl;
   target = ctrl->transform();
 }
 

@@ -134,14 +134,16 @@ void RCCGameController::Start() {
     engine::Destroy(holder);
     car->SetActive(true);
   }
-  CarPhysicsController* ctrl = _currCarController.get();
-  if (!ctrl) {
+  if (CarPhysicsController* ctrl = _currCarController.get()) {
+    ctrl->StartEngine();
+    ctrl->canControl = true;
+    playerCarStarted().Invoke(ctrl);
+  } else {
     engine::Debug::LogError("[RCCGameController] " + car->name() + " has no CarPhysicsController");
-    return;
   }
-  ctrl->StartEngine();
-  ctrl->canControl = true;
-  playerCarStarted().Invoke(ctrl);
+  // Order: the car is made, set up and placed when the spawner is created, but sleeps under the holder;
+  // here it wakes, its engine starts, the mode managers get it, and only then do the waiting spawn
+  // callbacks (camera, buttons) run. A callback added later runs at once with this car.
   spawned_ = true;
   RunSpawnCallbacks();
 }

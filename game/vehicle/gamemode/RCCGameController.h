@@ -1,7 +1,8 @@
 #pragma once
 // The arena levels' player-car spawner: creates the car selected in the garage from its description
-// record, paints it, places it on a spawn point, tells the camera and every waiting component, starts
-// its engine and hands it to the level's mode managers through `playerCarStarted`.
+// record, paints it, places it on a spawn point and points the camera at it; when the level starts it
+// starts the engine, hands the car to the mode managers through `playerCarStarted`, and then tells
+// every waiting component (see Start for why the callbacks wait until then).
 #include <functional>
 #include <vector>
 

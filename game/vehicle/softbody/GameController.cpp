@@ -132,8 +132,9 @@ PlayerController* GameController::UpdateSelectedCar(PlayerController* player, Ca
       Debug::LogError("[GameController] The player controller template has no player controller");
       return nullptr;
     }
-    ListenToKeys(player);
   }
+  // A controller preset in the scene carries the keyboard too, not only one made here.
+  ListenToKeys(player);
   if (player->Initialize(car)) {
     std::string name = car->gameObject()->name();
     player->gameObject()->SetName(text::Format("PlayerController_{0}", name));
@@ -143,6 +144,7 @@ PlayerController* GameController::UpdateSelectedCar(PlayerController* player, Ca
 }
 
 void GameController::ListenToKeys(PlayerController* player) {
+  if (keys_ && keys_.get() == player->Input.get()) return;
   StopListening();
   keys_ = player->Input;
   if (!keys_) return;

@@ -148,11 +148,16 @@ TEST_F(ChaseCameraTest, KeyCCyclesTheModes) {
   EXPECT_EQ(chase->mode, Mode::MouseOrbit);
 }
 
-TEST_F(ChaseCameraTest, ACarWithoutControllerIsReportedAndTheTargetKept) {
+TEST_F(ChaseCameraTest, ACarWithoutControllerIsReportedAndTheTargetKeptButNotTheOldCar) {
   CarPhysicsController* car = StillCar();
+  engine::Loop::RunFor(3.f);
+  EXPECT_NEAR(cam->fieldOfView, 55.f, 0.05f);  // the old car at standstill
   chase->OnCarSpawned(GameObject::Create("NotACar"));
   EXPECT_TRUE(log.Contains("[VehicleCameraController] the spawned car has no CarPhysicsController"));
   EXPECT_EQ(chase->target.get(), car->transform());
+  EXPECT_EQ(chase->_playerCarController.get(), nullptr);
+  engine::Loop::RunFor(3.f);
+  EXPECT_NEAR(cam->fieldOfView, 65.f, 0.05f);  // no player car any more
 }
 
 TEST_F(ChaseCameraTest, OnlineFreeRideDropsTheWreckedCarAndTakesTheRespawnedOne) {

@@ -2,9 +2,11 @@
 
 #include "engine/core/KeyValueStore.h"
 #include "engine/core/Loop.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "game/modes/InGameManager.h"
 #include "game/multiplayer/MultiplayerPartyController.h"
+#include "game/vehicle/gamemode/CarTemplateInfos.h"
 #include "game/vehicle/gamemode/RCCGameController.h"
 #include "game/vehicle/gamemode/SpawnPointProxy.h"
 #include "game/vehicle/health_damage/CarHealth.h"
@@ -119,6 +121,26 @@ TEST_F(SpawnerTest, MissingRecordSpawnsNothingAndKeepsTheQueue) {
   EXPECT_EQ(Car(), nullptr);
   EXPECT_TRUE(log.Contains("[RCCGameController] no car description \"PrefabCar 100\""));
   EXPECT_EQ(RCCGameController::PendingCallbacks(), 1u);
+}
+
+TEST_F(SpawnerTest, ACarWithoutControllerIsReportedAndStillReachesTheWaitingCallbacks) {
+  Resources::RegisterPrefab("Shell", [](GameObject&) {});
+  Resources::RegisterRecord<CarTemplateInfos>("PrefabCar 42", [] {
+    auto record = std::make_shared<CarTemplateInfos>();
+    record->CarInGameName = "Shell";
+    return record;
+  });
+  PlayerPrefs::SetInt("CurrentCar", 41);
+  GameObject* keeper = GameObject::Create("Keeper");
+  DontDestroyOnLoad(keeper);
+  auto* receiver = keeper->AddComponent<Receiver>();
+  receiver->Listen();
+  Level("Shell", {}, false, true);
+  ASSERT_NE(Car(), nullptr);
+  EXPECT_TRUE(log.Contains("[RCCGameController] Shell has no CarPhysicsController"));
+  EXPECT_EQ(receiver->cars, std::vector<GameObject*>{Car()});
+  EXPECT_EQ(RCCGameController::PendingCallbacks(), 0u);
+  EXPECT_FALSE(InGameManager::Instance()->player);
 }
 
 TEST_F(SpawnerTest, OnlineMatchGetsNoCarFromTheSpawner) {

@@ -107,6 +107,43 @@ TEST_F(SoftBodyGameControllerTest, SceneCarsAreCollectedAndNextCarWrapsAround) {
   EXPECT_EQ(gc->PlayerCar1.get(), b);
 }
 
+TEST_F(SoftBodyGameControllerTest, KeyboardReachesAPlayerControllerPresetInTheScene) {
+  int loads = 0;
+  SceneManager::Register("Preset", [](Scene&) {
+    Ground();
+    SceneCar("A", 0);
+    SceneCar("B", 10);
+    auto* preset = GameObject::Create("PresetPlayer")->AddComponent<sp::PlayerController>();
+    GameObject::Create("GameController")->AddComponent<GameController>()->Player1 = preset;
+  });
+  SceneManager::sceneLoaded().Add([&](Scene&) { ++loads; });
+  SceneManager::LoadScene("Preset");
+  Frames(2);
+  GameController* gc = GameController::Instance();
+  ASSERT_NE(gc, nullptr);
+  sp::PlayerController* preset = gc->Player1.get();
+  ASSERT_NE(preset, nullptr);
+  EXPECT_EQ(preset->gameObject()->name(), "PlayerController_A");
+  auto press = [this](KeyCode key) {
+    Input::SetKey(key, true);
+    Frames(1);
+    Input::SetKey(key, false);
+    Frames(1);
+  };
+  press(KeyCode::N);
+  ASSERT_EQ(gc->PlayerCar1->gameObject()->name(), "B");
+  EXPECT_EQ(gc->Player1.get(), preset);
+  EXPECT_EQ(preset->vehicle(), gc->PlayerCar1.get());
+  press(KeyCode::N);  // still one listener after the car changed: one press, one step
+  EXPECT_EQ(gc->PlayerCar1->gameObject()->name(), "A");
+  press(KeyCode::Alpha0);
+  EXPECT_NEAR(Time::timeScale(), 1.1f, 1e-5f);
+  press(KeyCode::Alpha9);
+  EXPECT_NEAR(Time::timeScale(), 1.f, 1e-5f);
+  press(KeyCode::R);
+  EXPECT_EQ(loads, 2);
+}
+
 TEST_F(SoftBodyGameControllerTest, TimeScaleStaysWithinItsLimitsAndTheLabelShowsOnlyOffOne) {
   auto* label = GameObject::Create("TimeScale")->AddComponent<Text>();
   auto* gc = GameObject::Create("GameController")->AddComponent<GameController>();
