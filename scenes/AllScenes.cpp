@@ -9,6 +9,7 @@
 #include "game/appflow/settings/PlatformBridges.h"
 #include "scenes/appflow/AppFlowKit.h"
 #include "scenes/appflow/AppFlowScenes.h"
+#include "scenes/arena/ArenaLocations.h"
 #include "scenes/carmodels/ArenaTestScene.h"
 #include "scenes/challenges/ChallengeScenes.h"
 #include "scenes/carmodels/CarModels.h"
@@ -23,6 +24,7 @@
 #include "scenes/online/OnlineScenes.h"
 #include "scenes/race/RaceScenes.h"
 #include "scenes/rampjump/RampJumpScenes.h"
+#include "scenes/trials/TrialMaps.h"
 #include "scenes/vortelk/VortelkScenes.h"
 
 namespace scenes {
@@ -49,12 +51,15 @@ void RegisterAll() {
   rampjump::Register();
   vortelk::Register();
   carmodels::RegisterArenaTestScene();
+  arena::Register();
   appflow::Register();
   menu::Register();  // "1_Select", right after the loading scene
   online::Register();
   race::Register();
   challenges::Register();
   freemode::Register();
+  // Last: build indices of the scenes before stay as they were.
+  trials::Register();
 }
 
 const char* FirstScene() { return appflow::kArenaBoot; }

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/core/Input.h"
+#include "engine/core/KeyValueStore.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Text.h"
@@ -82,6 +83,28 @@ void RegisterCoreCommands() {
     if (!ParseValue(l.args[0], v) || v < 0.f || v > 100.f) return "bad time scale " + text::QuoteForMessage(l.args[0]);
     Time::SetTimeScale(v);
     return {};
+  });
+  // What a menu hands to the next scene through the store ("IsDerby", "SceneName" ...).
+  PlayScript::RegisterCommand("pref", 2, [](const PlayScript::Line& l) -> std::string {
+    float v = 0.f;
+    if (!ParseValue(l.args[1], v) || v != static_cast<float>(static_cast<int>(v))) {
+      return "bad whole number " + text::QuoteForMessage(l.args[1]);
+    }
+    PlayerPrefs::SetInt(l.args[0], static_cast<int>(v));
+    return {};
+  });
+  PlayScript::RegisterCommand("pref-text", 2, [](const PlayScript::Line& l) -> std::string {
+    std::string value = l.rest.substr(l.rest.find(l.args[0]) + l.args[0].size());
+    value.erase(0, value.find_first_not_of(" \t"));
+    PlayerPrefs::SetString(l.args[0], value);
+    return {};
+  });
+  PlayScript::RegisterCommand("expect-timescale", 1, [](const PlayScript::Line& l) -> std::string {
+    float v = 1.f;
+    if (!ParseValue(l.args[0], v)) return "bad time scale " + text::QuoteForMessage(l.args[0]);
+    const float now = Time::timeScale();
+    if (std::abs(now - v) <= 1e-4f) return {};
+    return "expected time scale " + l.args[0] + ", found " + text::ToString(now);
   });
   PlayScript::RegisterCommand("log", 0, [](const PlayScript::Line& l) -> std::string {
     Debug::Log("[PlayScript] " + l.rest);

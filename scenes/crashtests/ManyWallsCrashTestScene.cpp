@@ -34,8 +34,8 @@ void BuildManyWallsCrashTest() {
 
   // Every wall throws the dummy anew: the hall over the whole row keeps it near the car.
   CrashHall(kFirstWallZ - 15.f, barrierZ + 2.f);
-  // The end camera waits behind the start and slides along the row until it stands beside the wreck,
-  // looking at it.
+  // The end camera waits behind the start and slides along the row until it frames the wreck, looking at
+  // it, and the dummy.
   engine::GameObject* endCam = level.cams.endCamera;
   endCam->transform()->SetPosition(kEndCameraAt);
   endCam->SetActive(false);

@@ -10,7 +10,7 @@ namespace scenes::crashtests {
 namespace {
 constexpr float kTargetZ = 190.f;
 // As in the one-car test: the hall's back wall right behind the second car, the end camera beside the
-// run-up; it stops about level with the wreck, so it stands further out to see both it and the dummy.
+// run-up.
 constexpr float kHallBackZ = kTargetZ + 5.5f;
 const engine::Vector3 kEndCameraAt{10.f, 5.f, kTargetZ - 20.f};
 constexpr float kEndSlideSpeed = 40.f;

@@ -10,7 +10,7 @@ namespace scenes::crashtests {
 namespace {
 constexpr float kTargetZ = 190.f;
 // The hall's back wall stands right behind the target car, so the dummy drops beside the wreck; the end
-// camera waits beside the run-up and stops level with the wreck, looking across it at the dummy.
+// camera waits beside the run-up and slides on until it frames the dummy and the wreck.
 constexpr float kHallBackZ = kTargetZ + 3.f;
 const engine::Vector3 kEndCameraAt{6.f, 3.5f, kTargetZ - 20.f};
 constexpr float kEndSlideSpeed = 40.f;

@@ -9,8 +9,8 @@ namespace {
 constexpr float kGateZ = 170.f;
 constexpr float kWallZ = 190.f;
 // The wall stands at the back of the crash hall, whose roof sends the thrown dummy down beside the wreck;
-// the end camera waits beside the run-up and slides on until it looks across the wreck at the dummy, which
-// has landed by then.
+// the end camera waits beside the run-up and slides on until it frames the dummy and the wreck, slowly
+// enough that the dummy has landed when it gets there.
 const engine::Vector3 kEndCameraAt{6.f, 3.5f, kWallZ - 30.f};
 constexpr float kEndSlideSpeed = 8.f;
 }  // namespace

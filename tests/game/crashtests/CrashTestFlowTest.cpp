@@ -2,11 +2,15 @@
 // end cameras and the target car.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/KeyValueStore.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/media/Camera.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/RectTransform.h"
@@ -17,6 +21,7 @@
 #include "game/crashtests/ui/CameraSlides.h"
 #include "game/crashtests/ui/CrashTestLevelController.h"
 #include "game/crashtests/ui/GameEndPanel.h"
+#include "game/vehicle/camera/CameraFollow.h"
 #include "game/crashtests/wallcrashtest/CrashTestGameController.h"
 #include "tests/support/EngineTest.h"
 
@@ -144,6 +149,50 @@ TEST_F(EndCameras, CamSlideMovesTheTargetBackAndArrivesWithinTolerance) {
   EXPECT_NEAR(cam->transform()->position().z, target->transform()->position().z - 5.f, 0.06f);
   EXPECT_EQ(cam->transform()->position().x, 3.f);
   EXPECT_TRUE(log.Contains("gameEnd"));
+}
+
+// With a second body to frame, the end camera slides on to where, looking at its target, it has the second
+// body well inside the view too, and stands on the lane's side of the target.
+TEST_F(EndCameras, FramingSlideEndsWhereTheTargetAndTheSecondBodyAreBothInView) {
+  struct Case {
+    const char* layout;
+    Vector3 target, second;
+  } cases[] = {
+      {"together", {0, 0.5f, 100}, {0, 1, 100}},
+      {"the wreck behind the dummy", {0, 0.5f, 100}, {0, 1, 90}},
+      {"the wreck ahead and aside", {3, 0.5f, 100}, {-5, 1, 106}},
+      {"the dummy off to the left", {-14, 0.5f, 100}, {0, 1, 96}},
+      {"the dummy far on the right", {18, 0.5f, 96}, {0, 1, 100}},
+  };
+  for (const auto& c : cases) {
+    engine::Loop::Reset();
+    GameObject* cam = GameObject::Create("Cam");
+    cam->transform()->SetPosition({6, 3.5f, 60});
+    cam->AddComponent<engine::Camera>();
+    auto* slide = cam->AddComponent<CamSlide>();
+    slide->SlideSpeed = 40.f;
+    cam->AddComponent<CameraFollow>();
+    GameObject* second = GameObject::Create("Wreck");
+    second->transform()->SetPosition(c.second);
+    slide->framing.alsoFrame = second->transform();
+    GameObject* target = GameObject::Create("Dummy");
+    target->transform()->SetPosition(c.target + Vector3{0, 0, 5});
+    slide->StartSlide(target->transform());  // moves it back to where the case puts it
+    cam->GetComponent<CameraFollow>()->target = target->transform();
+    for (int i = 0; i < 60 * 10 && !slide->arrived(); ++i) Frames(1);
+    ASSERT_TRUE(slide->arrived()) << c.layout;
+    const auto* view = cam->GetComponent<engine::Camera>();
+    EXPECT_GT(view->WorldToViewportPoint(c.target).z, 6.9f) << c.layout << ": no nearer than the nearest";
+    for (Vector3 p : {c.target, c.second}) {
+      Vector3 v = view->WorldToViewportPoint(p);
+      EXPECT_GT(v.z, 1.f) << c.layout;
+      EXPECT_TRUE(v.x > 0.1f && v.x < 0.9f && v.y > 0.1f && v.y < 0.9f) << c.layout << ": " << v.x << ", " << v.y;
+    }
+    const float camX = cam->transform()->position().x;
+    // On the lane's side of the target, never further out than it, and inside a 40 m wide hall.
+    EXPECT_LE((camX - c.target.x) * c.target.x, 0.f) << c.layout;
+    EXPECT_LT(std::fabs(camX), 19.f) << c.layout;
+  }
 }
 
 TEST_F(EndCameras, ManyWallsPanelIsFilledOnceThoughTheCameraStaysArrived) {
