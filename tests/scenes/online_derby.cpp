@@ -23,7 +23,7 @@
 #include "game/vehicle/gamemode/OnlineSkinner.h"
 #include "game/vehicle/health_damage/CarHealth.h"
 #include "scenes/AllScenes.h"
-#include "tests/game/multiplayer/OnlineFixture.h"
+#include "tests/scenes/OnlineDevice.h"
 
 namespace online::test {
 namespace {
@@ -32,82 +32,14 @@ namespace net = engine::net;
 using MPC = MultiplayerPartyController;
 using engine::GameObject;
 
-struct Call {
-  int sender, viewId;
-  std::string method;
-  net::Value::Array args;
-};
-
-// Another device: it records the calls and objects that reach it and plays its own car.
-struct Device : Bot {
-  std::vector<Call> calls;
-  int tableView = 0;
-  int car = 0;
-  void OnRpc(int sender, int viewId, const std::string& method, const net::Value::Array& args) override {
-    calls.push_back({sender, viewId, method, args});
-  }
-  void OnInstantiate(const net::InstantiateInfo& info) override {
-    if (info.resource == MultiplayerKillStatusManager::kResource) tableView = info.viewId;
-  }
-  const Call* Got(const std::string& method) const {
-    for (auto& c : calls) {
-      if (c.method == method) return &c;
-    }
-    return nullptr;
-  }
-  void Rpc(int view, const std::string& method, std::vector<float> floats, std::vector<int> ints) {
-    net::Value::Array f, i;
-    for (float x : floats) f.emplace_back(x);
-    for (int x : ints) i.emplace_back(x);
-    client.Rpc(view, method, net::RpcTarget::Others, {net::Value(f), net::Value(i)});
-  }
-};
-
-class OnlineDerbyTest : public OnlineTest {
- protected:
-  void SetUp() override {
-    OnlineTest::SetUp();
-    scenes::RegisterAll();
-    engine::Localization::SetCurrentLanguage("English");
-  }
-  void TearDown() override {
-    MPC::SetMode(MPC::GameMode::SinglePlayer);
-    MPC::ModeInMultiplayer = MPC::MultiplayerMode::None;
-    devices_.clear();
-    OnlineTest::TearDown();
-  }
-  Device& NewDevice(const std::string& nick) {
-    devices_.push_back(std::make_unique<Device>());
-    Device& d = *devices_.back();
-    d.client.ConnectUsingSettings(net::RoomService::Settings(), nick);
-    EXPECT_TRUE(Until([&] { return d.client.IsConnectedAndReady(); }));
-    d.client.JoinRoom("Derby");
-    EXPECT_TRUE(Until([&] { return d.client.InRoom(); }));
-    return d;
-  }
-  bool Until(const std::function<bool()>& done, double seconds = 10.0) {
-    return StepUntil([&] {
-      for (auto& d : devices_) d->client.Service(0);
-      return done();
-    }, seconds);
-  }
-  static std::string CarModel() { return engine::Resources::Load<CarTemplateInfos>("PrefabCar 1")->CarInGameName; }
-  // The game's copy of a device's car.
-  static GameObject* CopyOf(int actor) {
-    for (CarStateSync* s : engine::FindObjectsOfType<CarStateSync>()) {
-      if (s->ownerActor() == actor) return s->gameObject();
-    }
-    return nullptr;
-  }
-  std::vector<std::unique_ptr<Device>> devices_;
-};
+using OnlineDerbyTest = MatchTest;
 
 TEST_F(OnlineDerbyTest, FourCarsSpawnInActorOrderHitEachOtherAndTheLastStandingIsPaidOnce) {
   engine::PlayerPrefs::SetInt("Car0_Skin", 1);
   MPC::ModeInMultiplayer = MPC::MultiplayerMode::Derby;
   auto& me = GameInRoom("me", "Derby", RoomCreatePanel::CreateRoomOptionsByMap("DerbyArena", 4));
   std::vector<Device*> others;
-  for (const char* nick : {"b1", "b2", "b3"}) others.push_back(&NewDevice(nick));
+  for (const char* nick : {"b1", "b2", "b3"}) others.push_back(&NewDevice(nick, "Derby"));
   ASSERT_TRUE(Until([&] { return me.CurrentRoom()->PlayerCount() == 4; }));
   MPC::SetMode(MPC::GameMode::Multiplayer);
   me.SetMessageQueueRunning(false);
@@ -179,16 +111,17 @@ TEST_F(OnlineDerbyTest, FourCarsSpawnInActorOrderHitEachOtherAndTheLastStandingI
   EXPECT_EQ(me.LocalActorNumber(), others[0]->Got("SendDamage")->sender);
 
   // b1's car is wrecked on b1's device, which credits this player once.
-  ASSERT_TRUE(Until([&] { return others[0]->tableView != 0; })) << "the master made the kill table";
+  ASSERT_TRUE(Until([&] { return others[0]->ViewOf(MultiplayerKillStatusManager::kResource) != 0; })) << "the master made the kill table";
+  const int tableView = others[0]->ViewOf(MultiplayerKillStatusManager::kResource);
   others[0]->Rpc(others[0]->car, "UpdateHealthForClients", {0.f}, {});
-  others[0]->Rpc(others[0]->tableView, "UpdateKillCountForPlayer", {}, {me.LocalActorNumber(), 1});
+  others[0]->Rpc(tableView, "UpdateKillCountForPlayer", {}, {me.LocalActorNumber(), 1});
   ASSERT_TRUE(Until([&] { return mode->AlivePlayersCount() == 3; }));
   auto* table = MultiplayerKillStatusManager::Instance();
   ASSERT_TRUE(Until([&] { return table->ScoreViews().at(me.LocalActorNumber()).first == 1; }));
   EXPECT_EQ(1, engine::PlayerPrefs::GetInt("PLAYER_KILL_COUNT", 0));
   // The same wreck credited again, and a credit from a device whose car stands, change nothing.
-  others[0]->Rpc(others[0]->tableView, "UpdateKillCountForPlayer", {}, {me.LocalActorNumber(), 2});
-  others[1]->Rpc(others[1]->tableView, "UpdateKillCountForPlayer", {}, {me.LocalActorNumber(), 2});
+  others[0]->Rpc(tableView, "UpdateKillCountForPlayer", {}, {me.LocalActorNumber(), 2});
+  others[1]->Rpc(tableView, "UpdateKillCountForPlayer", {}, {me.LocalActorNumber(), 2});
   ASSERT_TRUE(Until([&] { return log.Contains("[MultiplayerKillStatusManager] dropped kill count 2"); }));
   Until([] { return false; }, 0.3);
   EXPECT_EQ(1, table->ScoreViews().at(me.LocalActorNumber()).first);

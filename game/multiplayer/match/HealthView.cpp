@@ -36,7 +36,14 @@ void HealthView::OnCarSpawned() {
   Unfollow();
   _playerCarHealth = health;
   healthHandler_ = health->OnCarHealthChanged.Add(this, [this](float hp) { OnHealthChanged(hp); });
-  if (FreeRide()) deathHandler_ = health->OnCarDead.Add(this, [this] { Unfollow(); });
+  // The wreck is raised before its last hit points are shown: show them, then let the car go.
+  if (FreeRide()) {
+    deathHandler_ = health->OnCarDead.Add(this, [this] {
+      const float hp = _playerCarHealth ? _playerCarHealth->CarHp() : 0.f;
+      Unfollow();
+      OnHealthChanged(hp);
+    });
+  }
   _maxCarHealth = health->originalCarHP();
   if (healthStatusBar) healthStatusBar->color = engine::Color(1.f, 1.f, 1.f, 1.f);  // a new car, a fresh picture
   OnHealthChanged(_maxCarHealth);

@@ -49,9 +49,10 @@ void MultiplayerCoin::MarkPicked() {
 }
 
 void MultiplayerCoin::OnTriggerEnter(engine::Collider* other) {
-  if (isCoinPicked || claimed_ || !other || !other->CompareTag("Player")) return;
+  if (isCoinPicked || claimed_ || !other) return;
+  // The car's colliders sit on its parts; the car itself carries the view and the "Player" tag.
   auto* car = other->GetComponentInParent<NetworkedView>();
-  if (!car || !car->IsMine()) return;
+  if (!car || !car->IsMine() || !(other->CompareTag("Player") || car->CompareTag("Player"))) return;
   claimed_ = true;
   auto& client = OnlineCallbacks::Client();
   if (client.IsMasterClient()) {
