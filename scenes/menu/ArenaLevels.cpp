@@ -9,7 +9,7 @@ namespace scenes::menu {
 const std::vector<ArenaLocation>& Locations() {
   static const std::vector<ArenaLocation> locations = [] {
     std::vector<ArenaLocation> out;
-    for (const std::string& scene : arena::LocationScenes()) out.push_back({scene});
+    for (const arena::LocationEntry& l : arena::Locations()) out.push_back({l.scene, false, false, l.coins});
     return out;
   }();
   return locations;

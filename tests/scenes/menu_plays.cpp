@@ -1,5 +1,5 @@
-// The arena menu's play scripts from "1_Select", each from a store seeded with the currencies it needs,
-// and what each leaves in the store and in the level it loads.
+// The arena menu's play scripts from "1_Select" (each seeds the shop coins it spends), and what each
+// leaves in the store and in the level it loads.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -13,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/media/MeshRenderer.h"
 #include "engine/services/AnalyticsSdk.h"
+#include "game/modes/DerbyManager.h"
 #include "game/services/AdsManager.h"
 #include "game/vehicle/disassemblecars/DisassembleManager.h"
 #include "game/vehicle/gamemode/RCCGameController.h"
@@ -24,7 +25,7 @@ namespace {
 
 using engine::PlayerPrefs;
 
-int Coins() { return PlayerPrefs::GetInt("shopcurrency", -1); }
+int Coins() { return PlayerPrefs::GetInt("shopcurrency", 0); }
 
 // The car the arena level spawned for the player, by its model's name.
 std::string SpawnedCar() {
@@ -40,28 +41,29 @@ engine::Color SpawnedPaint() {
 
 struct MenuPlay {
   const char* script;
-  int coins, crystals;
   const char* endScene;
   std::function<void()> check;
 };
 void PrintTo(const MenuPlay& p, std::ostream* os) { *os << p.script; }
 
 const MenuPlay kPlays[] = {
-    {"1_Select.play", 0, 0, "1_Select",
+    {"1_Select.play", "1_Select",
      [] {
        EXPECT_EQ(PlayerPrefs::GetString("PlayerName"), "Racer");
        EXPECT_EQ(PlayerPrefs::GetInt("CurrentCar", -1), 0) << "browsing locked cars leaves the open one selected";
        EXPECT_EQ(PlayerPrefs::GetInt("CurrentColor", -1), 1) << "the stand's colour";
      }},
-    {"ShopBuyCar.play", 3000, 0, "ArenaQuarry",
+    {"ShopBuyCar.play", "ArenaQuarry",
      [] {
        EXPECT_EQ(Coins(), 500) << "paid once";
        EXPECT_EQ(PlayerPrefs::GetInt("CurrentCar", -1), 1);
        EXPECT_EQ(PlayerPrefs::GetInt("ShopCar_L06", 0), 1);
        EXPECT_EQ(SpawnedCar(), "L06");
+       ASSERT_TRUE(DerbyManager::Instance()) << "a derby level";
+       EXPECT_EQ(PlayerPrefs::GetInt("IsDerby", -1), 1);
        EXPECT_FALSE(PlayerPrefs::HasKey("PlayerCar")) << "the arena front end keeps to its own selection";
      }},
-    {"ShopSkin.play", 2000, 0, "ArenaQuarry",
+    {"ShopSkin.play", "ArenaQuarry",
      [] {
        EXPECT_EQ(Coins(), 500);
        EXPECT_EQ(PlayerPrefs::GetInt("Car0_Skin", -1), 1);
@@ -71,23 +73,23 @@ const MenuPlay kPlays[] = {
        EXPECT_NEAR(paint.r, 0.95f, 1e-4f) << "skin 1's white paint";
        EXPECT_NEAR(paint.b, 0.95f, 1e-4f);
      }},
-    {"ShopVideos.play", 0, 0, "1_Select",
+    {"ShopVideos.play", "1_Select",
      [] {
        EXPECT_EQ(PlayerPrefs::GetInt("CurrentCar", -1), 4);
        EXPECT_EQ(PlayerPrefs::GetInt("ShopCar_L4x4", 0), 1);
        EXPECT_EQ(PlayerPrefs::GetInt("ShopCar_L4x4_AdsLeft", -1), 0);
        EXPECT_EQ(Coins(), 0) << "videos cost no coins";
      }},
-    {"ShopLootBox.play", 1500, 0, "1_Select",
+    {"ShopLootBox.play", "1_Select",
      [] {
        EXPECT_EQ(Coins(), 500) << "the first box charged once; the second could not be paid";
        EXPECT_EQ(PlayerPrefs::GetInt("LootboxOpened", -1), 1);
        EXPECT_EQ(PlayerPrefs::GetInt("ShopCar_Golf", 0), 1);
        EXPECT_EQ(PlayerPrefs::GetInt("CurrentCar", -1), 5);
      }},
-    {"MenuChallenge.play", 0, 0, "Track_3_2",
+    {"MenuChallenge.play", "Track_3_2",
      [] { EXPECT_EQ(PlayerPrefs::GetInt("CurrentChallenge", -1), 2); }},
-    {"MenuFallCars.play", 0, 0, "zEditor2", [] { EXPECT_EQ(PlayerPrefs::GetString("SceneName"), "zEditor2"); }},
+    {"MenuFallCars.play", "zEditor2", [] { EXPECT_EQ(PlayerPrefs::GetString("SceneName"), "zEditor2"); }},
 };
 
 class MenuPlays : public engine::test::EngineTest, public ::testing::WithParamInterface<MenuPlay> {
@@ -105,8 +107,6 @@ TEST_P(MenuPlays, ScriptPassesAndLeavesItsPurchase) {
   engine::PlayScript::RegisterCommand("expect-log", 1, [this](const engine::PlayScript::Line& l) -> std::string {
     return log.Contains(l.rest) ? std::string() : "no log line contains '" + l.rest + "'";
   });
-  PlayerPrefs::SetInt("shopcurrency", play.coins);
-  PlayerPrefs::SetInt("shopcrystals", play.crystals);
   engine::PlayScript script;
   std::string why;
   ASSERT_TRUE(script.LoadFile(std::string(CRASHGAME_SOURCE_DIR) + "/scenes/menu/plays/" + play.script, &why)) << why;

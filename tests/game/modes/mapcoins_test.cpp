@@ -13,6 +13,7 @@
 #include "game/modes/BotHPSlider.h"
 #include "game/modes/mapcoins/CoinsContainer.h"
 #include "game/modes/mapcoins/HudControls.h"
+#include "game/vehicle/gamemode/SpawnPointProxy.h"
 #include "game/profile/oddscripts/GameData.h"
 #include "tests/game/modes/FreeModeRig.h"
 #include "tests/support/EngineTest.h"
@@ -90,13 +91,21 @@ TEST_F(MapCoinsTest, OnlyThePlayersCarCollects) {
 }
 
 TEST_F(MapCoinsTest, TheRespawnZoneMovesCarBodiesButNotDetectionSpheres) {
+  // The level's one player spawn point, read by the car container when it is made.
+  auto* proxy = GameObject::Create("SpawnPoints")->AddComponent<SpawnPointProxy>();
+  GameObject* spawn = GameObject::Create("PlayerSpawn", proxy->transform());
+  spawn->transform()->SetPosition({-50, 2, -50});
+  proxy->playerSpawnPosition.emplace_back(spawn->transform());
   CarPhysicsController* car = HeldPlayerCar({30, 1, 30});
+  car->transform()->SetPosition({30, -15, 30});  // fallen off the map
   GameObject* detector = GameObject::Create("Detector", car->transform());
   auto* sphere = detector->AddComponent<engine::SphereCollider>();
   sphere->SetIsTrigger(true);
   auto* zone = GameObject::Create("FallZone")->AddComponent<RespawnBotTrigger>();
   zone->OnTriggerEnter(sphere);
-  EXPECT_EQ(car->transform()->position().x, 30.f);
+  EXPECT_EQ(car->transform()->position().x, 30.f) << "a computer driver's sphere moves nothing";
+  zone->OnTriggerEnter(car->GetComponent<engine::Collider>());
+  EXPECT_EQ(car->transform()->position(), (engine::Vector3{-50, 2, -50}));
 }
 
 TEST_F(MapCoinsTest, APressedDrivingButtonMovesAndDarkensOnceAndComesBack) {
