@@ -23,6 +23,7 @@
 #include "scenes/online/OnlineScenes.h"
 #include "scenes/race/RaceScenes.h"
 #include "scenes/rampjump/RampJumpScenes.h"
+#include "scenes/trials/TrialMaps.h"
 #include "scenes/vortelk/VortelkScenes.h"
 
 namespace scenes {
@@ -55,6 +56,8 @@ void RegisterAll() {
   race::Register();
   challenges::Register();
   freemode::Register();
+  // Last: build indices of the scenes before stay as they were.
+  trials::Register();
 }
 
 const char* FirstScene() { return appflow::kArenaBoot; }

@@ -83,6 +83,13 @@ void RegisterCoreCommands() {
     Time::SetTimeScale(v);
     return {};
   });
+  PlayScript::RegisterCommand("expect-timescale", 1, [](const PlayScript::Line& l) -> std::string {
+    float v = 1.f;
+    if (!ParseValue(l.args[0], v)) return "bad time scale " + text::QuoteForMessage(l.args[0]);
+    const float now = Time::timeScale();
+    if (std::abs(now - v) <= 1e-4f) return {};
+    return "expected time scale " + l.args[0] + ", found " + text::ToString(now);
+  });
   PlayScript::RegisterCommand("log", 0, [](const PlayScript::Line& l) -> std::string {
     Debug::Log("[PlayScript] " + l.rest);
     return {};

@@ -7,6 +7,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/math/Color.h"
+#include "engine/core/math/Vector2.h"
 
 namespace engine {
 
@@ -35,6 +36,11 @@ class Material : public Object {
   void SetTexture(const std::string& property, std::string texture) { textures_[property] = std::move(texture); }
   std::string GetTexture(const std::string& property) const;  // empty when unset
   bool HasProperty(const std::string& property) const;
+  // The part of a texture shown: its tiling (1, 1 when unset) and its offset (0, 0 when unset).
+  void SetTextureScale(const std::string& property, Vector2 scale) { scales_[property] = scale; }
+  Vector2 GetTextureScale(const std::string& property) const;
+  void SetTextureOffset(const std::string& property, Vector2 offset) { offsets_[property] = offset; }
+  Vector2 GetTextureOffset(const std::string& property) const;
 
   const std::map<std::string, Color>& colors() const { return colors_; }
   const std::map<std::string, float>& floats() const { return floats_; }
@@ -44,6 +50,8 @@ class Material : public Object {
   std::map<std::string, Color> colors_;
   std::map<std::string, float> floats_;
   std::map<std::string, std::string> textures_;
+  std::map<std::string, Vector2> scales_;
+  std::map<std::string, Vector2> offsets_;
 };
 
 }  // namespace engine

@@ -4,7 +4,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Text.h"
+#include "game/modes/trickscore/ScoreCounter.h"
 #include "game/profile/oddscripts/GameData.h"
+
+void TopBar::Awake() {
+  Instance = this;
+  // Money paid in play (a trick combo) shows at once.
+  ScoreCounter::OnMoneyPaid.Add(this, [this] { Refresh(); });
+}
 
 void TopBar::ShowTopBar() {
   if (TopBar* bar = Instance.get()) {

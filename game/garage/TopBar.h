@@ -18,7 +18,7 @@ class TopBar : public engine::Component {
   static void UpdateTopBar();
   void Refresh();
 
-  void Awake() override { Instance = this; }
+  void Awake() override;
   void OnEnable() override { Refresh(); }
   void OnDestroy() override;
   std::string_view TypeName() const override { return "TopBar"; }

@@ -19,6 +19,7 @@
 #include "scenes/appflow/AppFlowScenes.h"
 #include "scenes/appflow/MenuKit.h"
 #include "scenes/freemode/MapKit.h"
+#include "scenes/trials/TrialMaps.h"
 
 namespace scenes::appflow {
 
@@ -107,6 +108,7 @@ void GarageStandInList(const std::string& garage, const std::vector<std::string>
   });
   auto* endEvent = trial->AddComponent<SetEndMissionAnalyticsButton>();
   endEvent->endMissionAnalyticsKey = "task_career_end_1_1";
+  trials::AddTrialButtons(canvas);
   AudioManager* a = audio;
   VolumeSlider(canvas, "MusicVolume", 300, AudioManager::CurrnetVolume(), [a](float v) { a->SetVolume(v); });
   VolumeSlider(canvas, "SoundVolume", 150, AudioManager::CurrnetSoundVolume(), [a](float v) { a->SetSoundVolume(v); });

@@ -25,7 +25,7 @@
 #include "game/crashtests/ui/CameraSlides.h"
 #include "scenes/appflow/AppFlowKit.h"
 #include "scenes/appflow/AppFlowScenes.h"
-#include "game/crashtests/ui/CarContainer.h"
+#include "game/modes/carcontainer/CarContainer.h"
 #include "game/crashtests/ui/GameEndPanel.h"
 #include "game/crashtests/ui/HeldCarToButtons.h"
 #include "game/crashtests/ui/LevelCanvasController.h"

@@ -1,6 +1,6 @@
 // Test 2: glass walls along the course, a jump trigger and a wall beyond the jump.
 #include "game/crashtests/glasscrashtest/glassWallGameController.h"
-#include "game/crashtests/ui/FracturesClear.h"
+#include "game/modes/fractures/FracturesClear.h"
 #include "scenes/crashtests/CrashTestScenes.h"
 #include "scenes/crashtests/LevelKit.h"
 

@@ -17,7 +17,7 @@
 #include "engine/vehicle/CarAIController.h"
 #include "game/appflow/WaypointArrow.h"
 #include "game/appflow/sceneloader/SceneLoader.h"
-#include "game/crashtests/ui/CarContainer.h"
+#include "game/modes/carcontainer/CarContainer.h"
 #include "game/modes/MissionsContainer.h"
 #include "game/modes/PlayerScript.h"
 #include "game/modes/freemode/FreemodeBots.h"

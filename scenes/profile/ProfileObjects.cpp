@@ -5,6 +5,7 @@
 #include "game/profile/newcars/NewCarsAddData.h"
 #include "game/profile/oddscripts/GameData.h"
 #include "game/profile/oddscripts/SessionData.h"
+#include "scenes/trials/TrialMaps.h"
 
 namespace scenes::profile {
 namespace {
@@ -26,7 +27,7 @@ void AddProfileObjects() {
   if (!SessionData::Instance) {
     engine::GameObject* go = engine::GameObject::Create("SessionData");
     go->AddComponent<KeepOnSceneLoad>();
-    go->AddComponent<SessionData>();
+    go->AddComponent<SessionData>()->derbyTrialDatas = trials::DerbyTrials();
   }
 }
 

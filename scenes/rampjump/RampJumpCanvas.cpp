@@ -10,14 +10,13 @@
 #include "game/appflow/NoInternetPopup.h"
 #include "game/crashtests/rampjump/RampJumpGameController.h"
 #include "game/garage/TopBar.h"
-#include "game/crashtests/ui/PauseButton.h"
-#include "game/modes/PausePanel.h"
-#include "game/modes/PreviousScore.h"
+#include "game/modes/trickscore/PreviousScore.h"
 #include "game/vehicle/gamemode/CarTouchControl.h"
 #include "game/vehicle/gamemode/MobileButtons.h"
 #include "scenes/crashtests/CrashTestKit.h"
 #include "scenes/crashtests/SharedPanels.h"
 #include "scenes/style/CanvasStyle.h"
+#include "scenes/trials/InLevelPanels.h"
 
 using engine::GameObject;
 using engine::Vector2;
@@ -52,41 +51,6 @@ GameObject* DrivingButtons(GameObject* canvas) {
   buttons->leftButton = Pedal(panel, "Left", {-780, 0}, "Horizontal", -1.f);
   buttons->rightButton = Pedal(panel, "Right", {-540, 0}, "Horizontal", 1.f);
   return panel;
-}
-
-// Pause holds the run; its menu button leaves for the garage at once while the ramp jump runs.
-void PauseOn(GameObject* canvas) {
-  GameObject* panel = Panel(canvas, "PausePanel", {1920, 1080});
-  style::Backdrop(panel, {0, 0}, {900, 500});
-  style::Style(AddLabel(panel, "Title", {0, 160}, "pause"), style::TextRole::Title);
-  auto* pausePanel = panel->AddComponent<PausePanel>();
-  GameObject* confirm = Panel(canvas, "ExitConfirm", {900, 400});
-  style::Backdrop(confirm, {0, 0}, {900, 400});
-  AddLabel(confirm, "Question", {0, 80}, "leave for the garage?");
-  engine::Ref<PausePanel> ref(pausePanel);
-  AddButton(confirm, "Yes", {-200, -100}, [ref] {
-    if (ref) ref->ExitToGarage();
-  });
-  AddButton(confirm, "No", {200, -100}, [confirm] { confirm->SetActive(false); });
-  confirm->SetActive(false);
-  pausePanel->exitConfirmPanel = confirm;
-
-  GameObject* button = AddButton(canvas, "PauseButton", {850, 480}, nullptr);
-  auto* pause = button->AddComponent<PauseButton>();
-  engine::Ref<PauseButton> pauseRef(pause);
-  button->GetComponent<engine::Button>()->onClick.AddListener([pauseRef, panel] {
-    if (!pauseRef) return;
-    pauseRef->Pause();
-    panel->SetActive(true);
-  });
-  AddButton(panel, "Resume", {-200, -80}, [pauseRef, panel] {
-    panel->SetActive(false);
-    if (pauseRef) pauseRef->UnPause();
-  });
-  AddButton(panel, "Menu", {200, -80}, [ref] {
-    if (ref) ref->MenuButton();
-  });
-  panel->SetActive(false);
 }
 
 }  // namespace
@@ -152,7 +116,8 @@ Canvas MakeCanvas(RampJumpGameController* game) {
   });
   game->FinishPanel = c.finishPanel;
   crashtests::NoInternetPanel(canvas);
-  PauseOn(canvas);
+  // Pause holds the run; its menu button leaves for the garage at once while the ramp jump runs.
+  trials::AddPause(canvas);
   return c;
 }
 

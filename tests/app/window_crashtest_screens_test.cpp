@@ -19,7 +19,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTest.h"
 #include "game/crashtests/level/CrashTestLevel.h"
-#include "game/crashtests/ui/CarContainer.h"
+#include "game/modes/carcontainer/CarContainer.h"
 #include "scenes/AllScenes.h"
 #include "tests/support/EngineTest.h"
 

@@ -9,7 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/UiTest.h"
-#include "game/crashtests/ui/CarContainer.h"
+#include "game/modes/carcontainer/CarContainer.h"
 #include "game/vehicle/CarPhysicsController.h"
 #include "game/vehicle/gamemode/CarTouchControl.h"
 #include "scenes/AllScenes.h"

@@ -15,7 +15,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTest.h"
 #include "game/appflow/sceneloader/SceneLoader.h"
-#include "game/crashtests/ui/CarContainer.h"
+#include "game/modes/carcontainer/CarContainer.h"
 #include "game/crashtests/ui/CrashTestLevelController.h"
 #include "scenes/AllScenes.h"
 #include "tests/support/EngineTest.h"

@@ -26,7 +26,7 @@
 #include "game/crashtests/ui/CrashTestRules.h"
 #include "game/crashtests/wallcrashtest/CrashTestGameController.h"
 #include "game/crashtests/level/CrashTestLevel.h"
-#include "game/crashtests/ui/CarContainer.h"
+#include "game/modes/carcontainer/CarContainer.h"
 #include "game/vehicle/camera/CameraFollow.h"
 #include "game/vehicle/dummy/Character.h"
 #include "scenes/AllScenes.h"

@@ -16,7 +16,8 @@
 #include "engine/services/AnalyticsSdk.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTest.h"
-#include "game/modes/PausePanel.h"
+#include "game/modes/crashpanels/ExitConfirmPanel.h"
+#include "game/modes/crashpanels/PausePanel.h"
 #include "game/crashtests/rampjump/RampJumpGameController.h"
 #include "game/crashtests/vortelk/V_Obstable.h"
 #include "game/profile/oddscripts/GameData.h"
@@ -129,12 +130,10 @@ TEST_F(RampJumpPlays, PauseMenuLeavesForTheGarageAtOnce) {
 
   // Without a ramp jump the same button opens the exit confirmation.
   ASSERT_FALSE(RampJumpGameController::Instance);
-  GameObject* confirm = GameObject::Create("Confirm");
-  confirm->SetActive(false);
+  auto* confirm = GameObject::Create("Confirm")->AddComponent<ExitConfirmPanel>();
   auto* panel = GameObject::Create("Pause")->AddComponent<PausePanel>();
-  panel->exitConfirmPanel = confirm;
   panel->MenuButton();
-  EXPECT_TRUE(confirm->activeSelf());
+  EXPECT_TRUE(confirm->gameObject()->activeSelf());
   EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Garage");
 }
 

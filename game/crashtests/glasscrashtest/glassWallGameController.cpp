@@ -5,7 +5,7 @@
 #include "engine/vehicle/CarCamera.h"
 #include "game/crashtests/ui/CrashTestLevelController.h"
 #include "game/crashtests/ui/CrashTestRules.h"
-#include "game/crashtests/ui/FracturesClear.h"
+#include "game/modes/fractures/FracturesClear.h"
 #include "game/crashtests/ui/GameEndPanel.h"
 
 using namespace crashtests;

@@ -1,4 +1,4 @@
-#include "game/crashtests/ui/CarContainer.h"
+#include "game/modes/carcontainer/CarContainer.h"
 #include "game/crashtests/headoncar/HeadOnCarCrashTestGameController.h"
 
 #include <limits>

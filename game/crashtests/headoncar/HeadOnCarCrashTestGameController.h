@@ -15,7 +15,7 @@
 #include "game/crashtests/level/CrashTestLevel.h"
 #include "game/crashtests/level/LevelButtons.h"
 #include "game/crashtests/level/LevelEndScreens.h"
-#include "game/crashtests/ui/CarContainer.h"
+#include "game/modes/carcontainer/CarContainer.h"
 
 class BotCarContainer : public engine::Component {
  public:

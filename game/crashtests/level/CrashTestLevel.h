@@ -10,7 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "game/crashtests/level/CrashTestPhase.h"
-#include "game/crashtests/ui/CarContainer.h"
+#include "game/modes/carcontainer/CarContainer.h"
 
 class CrashTestLevel : public engine::Component {
  public:

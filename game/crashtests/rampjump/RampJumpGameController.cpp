@@ -15,12 +15,11 @@
 #include "engine/ui/Animator.h"
 #include "engine/vehicle/CarCustomization.h"
 #include "game/appflow/AudioManager.h"
-#include "game/appflow/NoAdsLoaded.h"
-#include "game/appflow/NoInternetPopup.h"
+#include "game/modes/crashpanels/PanelActions.h"
 #include "game/appflow/sceneloader/SceneLoader.h"
-#include "game/crashtests/ui/CarContainer.h"
+#include "game/modes/carcontainer/CarContainer.h"
 #include "game/garage/TopBar.h"
-#include "game/modes/PausePanel.h"
+#include "game/modes/crashpanels/PausePanel.h"
 #include "game/profile/oddscripts/GameConstants.h"
 #include "game/profile/oddscripts/GameData.h"
 #include "game/services/AdsManager.h"
@@ -249,15 +248,7 @@ engine::Routine RampJumpGameController::Finish() {
 }
 
 void RampJumpGameController::DoubleReward() {
-  if (!GameData::CheckInternetAvailability()) {
-    if (NoInternetPopup* popup = NoInternetPopup::Instance.get()) popup->Show();
-    return;
-  }
-  if (!AdsManager::IsRewardedAvailable()) {
-    if (NoAdsLoaded* notice = NoAdsLoaded::Instance.get()) notice->ShowNotification();
-    return;
-  }
-  AdsManager::ShowRewarded(RewardCallback(this, &RampJumpGameController::CompleteMethod));
+  crashpanels::ShowRewardedVideo(RewardCallback(this, &RampJumpGameController::CompleteMethod));
 }
 
 void RampJumpGameController::CompleteMethod() {

@@ -13,7 +13,7 @@
 #include "engine/core/math/Math.h"
 #include "engine/ui/Text.h"
 #include "game/crashtests/vortelk/V_Camera.h"
-#include "game/modes/PreviousScore.h"
+#include "game/modes/trickscore/PreviousScore.h"
 #include "game/vehicle/CarPhysicsController.h"
 #include "game/vehicle/health_damage/CarHealth.h"
 

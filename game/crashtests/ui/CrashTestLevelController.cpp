@@ -9,7 +9,7 @@
 #include "engine/vehicle/CarCamera.h"
 #include "game/appflow/sceneloader/SceneLoader.h"
 #include "game/crashtests/ui/CrashTestRules.h"
-#include "game/crashtests/ui/FracturesClear.h"
+#include "game/modes/fractures/FracturesClear.h"
 #include "game/crashtests/ui/GameEndPanel.h"
 #include "game/vehicle/dummy/EjectableManeken.h"
 

@@ -7,7 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
-#include "game/crashtests/ui/CarContainer.h"
+#include "game/modes/carcontainer/CarContainer.h"
 #include "game/crashtests/ui/CrashTestLevelController.h"
 #include "game/crashtests/ui/FinishFollowingCamera.h"
 #include "game/crashtests/ui/LevelCanvasController.h"

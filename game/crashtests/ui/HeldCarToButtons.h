@@ -3,7 +3,7 @@
 // from the container, not from a spawner, so the buttons would otherwise stay idle.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "game/crashtests/ui/CarContainer.h"
+#include "game/modes/carcontainer/CarContainer.h"
 #include "game/vehicle/gamemode/MobileButtons.h"
 
 class HeldCarToButtons : public engine::Component {

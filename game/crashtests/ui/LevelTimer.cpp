@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Time.h"
-#include "game/crashtests/ui/CarContainer.h"
+#include "game/modes/carcontainer/CarContainer.h"
 #include "game/crashtests/ui/CrashTestLevelController.h"
 #include "game/crashtests/ui/CrashTestRules.h"
 #include "game/vehicle/health_damage/CarHealth.h"

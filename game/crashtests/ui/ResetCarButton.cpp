@@ -1,6 +1,6 @@
 #include "game/crashtests/ui/ResetCarButton.h"
 
-#include "game/crashtests/ui/CarContainer.h"
+#include "game/modes/carcontainer/CarContainer.h"
 
 void ResetCarButton::Awake() {
   engine::Ref<ResetCarButton> self(this);

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "game/crashtests/ui/CarContainer.h"
+#include "game/modes/carcontainer/CarContainer.h"
 
 void Speedometer::Awake() {
   engine::Ref<Speedometer> self(this);

@@ -19,7 +19,7 @@
 #include "game/crashtests/level/LevelButtons.h"
 #include "game/crashtests/level/LevelEndScreens.h"
 #include "game/crashtests/ui/CameraSlides.h"
-#include "game/crashtests/ui/CarContainer.h"
+#include "game/modes/carcontainer/CarContainer.h"
 #include "game/vehicle/dummy/Character.h"
 
 class CrashTestGameController : public CrashTestLevel, public LevelButtons {

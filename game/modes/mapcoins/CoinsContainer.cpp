@@ -8,7 +8,7 @@
 #include "game/appflow/sceneloader/SceneLoader.h"
 #include "game/garage/TopBar.h"
 #include "game/modes/missions_checkpoints/PlayerCar.h"
-#include "game/modes/ScoreCounter.h"  // TEMP
+#include "game/modes/trickscore/ScoreCounter.h"
 #include "game/profile/oddscripts/GameConstants.h"
 #include "game/profile/oddscripts/GameData.h"
 #include "game/vehicle/CarPhysicsController.h"
@@ -61,7 +61,9 @@ void CoinsContainer::CoinCollected(int coinNum) {
   if (!_scoreCounter) {
     if (CarPhysicsController* car = freemode::ContainerCar()) _scoreCounter = car->GetComponent<ScoreCounter>();
   }
-  // TEMP: money score and coin pop-up
+  // The level's result counts the coin at its base value; the pop-up shows what was paid.
+  if (ScoreCounter* counter = _scoreCounter.get()) counter->IncreaseMoneyScore(GameConstants::CoinCollectedReward);
+  ScoreCanvas::ShowCoinReward(reward);
   if (CoinsProgress* label = CoinsProgress::Instance.get()) label->RefreshCoinsProgress();
   if (TopBar::Instance) TopBar::Instance->Refresh();  // TEMP
 }

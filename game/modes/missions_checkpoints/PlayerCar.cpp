@@ -3,24 +3,25 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/vehicle/gamemode/PlayerCarHolder.h"  // TEMP until the container moves down
+#include "game/modes/carcontainer/CarContainer.h"
 #include "game/vehicle/CarPhysicsController.h"
 
 namespace freemode {
 
 CarPhysicsController* ContainerCar() {
-  PlayerCarHolder* c = engine::FindObjectOfType<PlayerCarHolder>();
-  return c && !c->IsSpawningCar() ? c->HeldCar() : nullptr;
+  CarContainer* c = CarContainer::Instance.get();
+  return c && c->currCar ? c->GetCurrCarControllerV3() : nullptr;
 }
 
 void WhenContainerCarReady(engine::Component* owner, std::function<void()> act) {
-  (void)owner;
-  if (ContainerCar()) act();
+  CarContainer::AddOnSpawnCallback(std::move(act), owner);
 }
 
 bool PutOnContainerSpawnPoint(engine::Transform* car) {
-  (void)car;
-  return false;
+  CarContainer* c = CarContainer::Instance.get();
+  if (!c || !car) return false;
+  c->SpawnCarAtSpawnPoint(car);
+  return true;
 }
 
 bool IsPlayerCollider(const engine::Collider* other) {

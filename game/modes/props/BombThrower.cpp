@@ -6,7 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/fracture/ObjectPool.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/modes/props/PropHooks.h"
+#include "game/modes/carcontainer/CarContainer.h"
 
 using namespace engine;
 
@@ -14,8 +14,8 @@ void BombThrower::Update() {
   time += Time::deltaTime();
   if (time < ThrowTimer) return;
   time = 0.f;
-  auto* holder = FindObjectOfType<HeldCarSource>();
-  Transform* target = holder ? holder->HeldCarTransform() : nullptr;
+  CarContainer* holder = CarContainer::Instance.get();
+  Transform* target = holder && holder->currCar ? holder->currCar->transform() : nullptr;
   if (!target) return;
   if (!BombPrefab) {
     if (!warned_) Debug::LogError("[BombThrower] " + gameObject()->name() + " has no bomb template");

@@ -15,7 +15,7 @@
 #include "game/crashtests/ui/AddVelocityInTrigger.h"
 #include "game/crashtests/ui/AdsBreakTimer.h"
 #include "game/crashtests/ui/CanvasSafeArea.h"
-#include "game/crashtests/ui/CarContainer.h"
+#include "game/modes/carcontainer/CarContainer.h"
 #include "game/crashtests/ui/FinishTrigger.h"
 #include "game/crashtests/ui/GameOverPopup.h"
 #include "game/crashtests/ui/LevelCanvasController.h"

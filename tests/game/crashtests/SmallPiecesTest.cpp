@@ -11,7 +11,7 @@
 #include "game/crashtests/levelselectpanel/levelSelect.h"
 #include "game/crashtests/ui/CountdownLamps.h"
 #include "game/crashtests/ui/CountdownTimer.h"
-#include "game/crashtests/ui/FracturesClear.h"
+#include "game/modes/fractures/FracturesClear.h"
 #include "game/crashtests/ui/Lamp.h"
 #include "game/crashtests/ui/LevelCanvasController.h"
 #include "tests/support/EngineTest.h"

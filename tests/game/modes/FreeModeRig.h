@@ -12,19 +12,11 @@
 #include "game/modes/missions_checkpoints/CheckPointsContainer.h"
 #include "game/modes/missions_checkpoints/MissionController.h"
 #include "game/vehicle/CarPhysicsController.h"
-#include "game/vehicle/gamemode/PlayerCarHolder.h"
+#include "game/modes/carcontainer/CarContainer.h"
 #include "scenes/freemode/MapKit.h"
 #include "scenes/profile/ProfileObjects.h"
 
 namespace freemode_test {
-
-// Holds one car, as the level's car container does.
-class Holder : public engine::Component, public PlayerCarHolder {
- public:
-  engine::Ref<CarPhysicsController> car;
-  bool IsSpawningCar() const override { return !car; }
-  CarPhysicsController* HeldCar() const override { return car.get(); }
-};
 
 // A player car: a floating body with one box, tagged "Player", held by the level.
 inline CarPhysicsController* HeldPlayerCar(engine::Vector3 at = {0, 1, -20}) {
@@ -34,7 +26,12 @@ inline CarPhysicsController* HeldPlayerCar(engine::Vector3 at = {0, 1, -20}) {
   g->AddComponent<engine::Rigidbody>()->SetUseGravity(false);
   g->AddComponent<engine::BoxCollider>()->SetSize({2, 1.4f, 4.4f});
   auto* car = g->AddComponent<CarPhysicsController>();
-  engine::GameObject::Create("CarContainer")->AddComponent<Holder>()->car = car;
+  // The level's car container, set up as a scene sets it: its car first, then switched on where the car stands.
+  engine::GameObject* holder = engine::GameObject::Create("CarContainer");
+  holder->SetActive(false);
+  holder->transform()->SetPosition(at);
+  holder->AddComponent<CarContainer>()->currCarControllerV3 = car;
+  holder->SetActive(true);
   return car;
 }
 

@@ -17,7 +17,7 @@
 #include "game/modes/props/LevelTriggers.h"
 #include "game/modes/props/ParticleReducer.h"
 #include "game/modes/props/PressDamage.h"
-#include "game/modes/props/PropHooks.h"
+#include "game/modes/carcontainer/CarContainer.h"
 #include "game/vehicle/CarPhysicsController.h"
 #include "game/vehicle/health_damage/CarHealth.h"
 #include "scenes/cars/DamageCar.h"
@@ -153,37 +153,39 @@ TEST_F(HazardsTest, PressCrushesACarHeldUnderItAfterItsCooldownAndAgainAfterEach
   EXPECT_FLOAT_EQ(full - car->CarHp(), 2.f) << "the next one cooldown later";
 }
 
-// Stands in for the crash-test car container above the modes.
-class FakeContainer : public Component, public HeldCarSource {
- public:
-  Ref<Transform> car;
-  Transform* HeldCarTransform() const override { return car.get(); }
-  std::string_view TypeName() const override { return "FakeContainer"; }
-};
-
 TEST_F(HazardsTest, BombThrowerThrowsPooledBombsAtTheHeldCarAndIdlesWithoutOne) {
   auto bomb = std::make_shared<Prefab>("Bomb", [](GameObject& g) {
     g.AddComponent<Rigidbody>()->SetMass(2.f);
     g.AddComponent<SphereCollider>()->SetRadius(0.3f);
   });
-  auto* container = GameObject::Create("Container")->AddComponent<FakeContainer>();
   GameObject* thrower = GameObject::Create("Thrower");
   thrower->transform()->SetPosition({0, 5, 0});
   auto* t = thrower->AddComponent<BombThrower>();
   t->BombPrefab = bomb;
+  // The bombs among the scene's spheres (the car has some of its own).
+  auto bombsIn = [](bool includeInactive) {
+    std::vector<SphereCollider*> out;
+    for (SphereCollider* s : FindObjectsOfType<SphereCollider>(includeInactive)) {
+      if (s->gameObject()->name().rfind("Bomb", 0) == 0) out.push_back(s);
+    }
+    return out;
+  };
   Loop::RunFor(4.2f);
-  EXPECT_EQ(FindObjectsOfType<SphereCollider>().size(), 0u) << "no car held: nothing thrown";
-  GameObject* target = GameObject::Create("Target");
-  target->transform()->SetPosition({20, 0, 0});
-  container->car = target->transform();
+  EXPECT_EQ(bombsIn(false).size(), 0u) << "no car held: nothing thrown";
+  CarHealth* target = Car("Target", {20, 1, 0}, true);
+  GameObject* holder = GameObject::Create("CarContainer");
+  holder->SetActive(false);
+  holder->transform()->SetPosition(target->transform()->position());
+  holder->AddComponent<CarContainer>()->currCarControllerV3 = target->GetComponent<CarPhysicsController>();
+  holder->SetActive(true);
   Loop::RunFor(4.f);
-  auto bombs = FindObjectsOfType<SphereCollider>();
+  auto bombs = bombsIn(false);
   ASSERT_EQ(bombs.size(), 1u);
   Rigidbody* b = bombs[0]->attachedRigidbody();
-  EXPECT_GT(b->velocity().x, 10.f) << "thrown toward the car";
+  EXPECT_GT(b->transform()->position().x, 10.f) << "thrown at the car, 20 m away";
   ObjectPool::Despawn(b->gameObject());
   Loop::RunFor(4.f);
-  EXPECT_EQ(FindObjectsOfType<SphereCollider>(true).size(), 1u) << "the pooled bomb came back";
+  EXPECT_EQ(bombsIn(true).size(), 1u) << "the pooled bomb came back";
 }
 
 TEST_F(HazardsTest, RemovalAndRespawnTriggersActOnTheBodyThatEnters) {

@@ -5,7 +5,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/vehicle/CarCamera.h"
 #include "game/crashtests/ui/CameraSlides.h"
-#include "game/crashtests/ui/CarContainer.h"
+#include "game/modes/carcontainer/CarContainer.h"
 #include "game/crashtests/ui/FinishFollowingCamera.h"
 #include "game/crashtests/ui/FinishTrigger.h"
 #include "game/vehicle/dummy/CarManeken.h"

@@ -5,7 +5,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/vehicle/CarController.h"
 #include "game/crashtests/ui/CameraSlides.h"
-#include "game/crashtests/ui/CarContainer.h"
+#include "game/modes/carcontainer/CarContainer.h"
 #include "game/crashtests/ui/FinishTrigger.h"
 #include "game/vehicle/CarPhysicsController.h"
 #include "game/vehicle/hud/CarHealthUI.h"

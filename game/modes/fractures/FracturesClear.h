@@ -9,6 +9,9 @@ class FracturesClear : public engine::Component {
   static inline engine::Ref<FracturesClear> Instance;
   void ClearFractures();
   void Awake() override { Instance = this; }
+  void OnDestroy() override {
+    if (Instance.get() == this) Instance = nullptr;
+  }
   std::string_view TypeName() const override { return "FracturesClear"; }
 
  private:

@@ -1,4 +1,4 @@
-#include "game/crashtests/ui/FracturesClear.h"
+#include "game/modes/fractures/FracturesClear.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
