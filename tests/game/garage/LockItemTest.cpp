@@ -29,6 +29,20 @@ TEST_F(LockItemTest, ACarBoughtWithCoinsIsPaidOnceAndSelected) {
   EXPECT_EQ(Coins(), 50);
 }
 
+TEST_F(LockItemTest, ACarBoughtWithGoldIsPaidOnceInGold) {
+  SetCoins(500);
+  PlayerPrefs::SetInt("shopcrystals", 7);
+  Build({{PriceType::Coins, 0, true}, {PriceType::Crystals, 5}});
+  shop->ClickGarageCar(1);
+  EXPECT_TRUE(containers[3]->activeSelf()) << "the gold price shows";
+  buy->OnClick();
+  buy->OnClick();
+  EXPECT_TRUE(Car(1).isUnlocked);
+  EXPECT_EQ(Crystals(), 2);
+  EXPECT_EQ(Coins(), 500);
+  EXPECT_EQ(Selected(), 1);
+}
+
 TEST_F(LockItemTest, ShortOfTheCurrencyNothingChanges) {
   SetCoins(199);
   PlayerPrefs::SetInt("shopcrystals", 4);
