@@ -9,6 +9,7 @@
 #include "game/appflow/settings/PlatformBridges.h"
 #include "scenes/appflow/AppFlowKit.h"
 #include "scenes/appflow/AppFlowScenes.h"
+#include "scenes/arena/ArenaLocations.h"
 #include "scenes/carmodels/ArenaTestScene.h"
 #include "scenes/challenges/ChallengeScenes.h"
 #include "scenes/carmodels/CarModels.h"
@@ -50,6 +51,7 @@ void RegisterAll() {
   rampjump::Register();
   vortelk::Register();
   carmodels::RegisterArenaTestScene();
+  arena::Register();
   appflow::Register();
   menu::Register();  // "1_Select", right after the loading scene
   online::Register();

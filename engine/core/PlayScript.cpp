@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/core/Input.h"
+#include "engine/core/KeyValueStore.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Text.h"
@@ -81,6 +82,21 @@ void RegisterCoreCommands() {
     float v = 1.f;
     if (!ParseValue(l.args[0], v) || v < 0.f || v > 100.f) return "bad time scale " + text::QuoteForMessage(l.args[0]);
     Time::SetTimeScale(v);
+    return {};
+  });
+  // What a menu hands to the next scene through the store ("IsDerby", "SceneName" ...).
+  PlayScript::RegisterCommand("pref", 2, [](const PlayScript::Line& l) -> std::string {
+    float v = 0.f;
+    if (!ParseValue(l.args[1], v) || v != static_cast<float>(static_cast<int>(v))) {
+      return "bad whole number " + text::QuoteForMessage(l.args[1]);
+    }
+    PlayerPrefs::SetInt(l.args[0], static_cast<int>(v));
+    return {};
+  });
+  PlayScript::RegisterCommand("pref-text", 2, [](const PlayScript::Line& l) -> std::string {
+    std::string value = l.rest.substr(l.rest.find(l.args[0]) + l.args[0].size());
+    value.erase(0, value.find_first_not_of(" \t"));
+    PlayerPrefs::SetString(l.args[0], value);
     return {};
   });
   PlayScript::RegisterCommand("expect-timescale", 1, [](const PlayScript::Line& l) -> std::string {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/vehicle/CarController.h"
@@ -77,7 +78,18 @@ void CarAIController::FixedUpdate() {
       if (flat.magnitude() < waypointRadius) currentWaypoint = (currentWaypoint + 1) % n;
     }
   }
+  const float dt = Time::fixedDeltaTime();
+  if (reverseLeft_ > 0.f) {
+    // Backing out: brake to a stop, then the brake reverses the car, steering the other way.
+    reverseLeft_ -= dt;
+    c->gasInput = 0.f;
+    c->brakeInput = 1.f;
+    c->steerInput = -steer_;
+    c->handbrakeInput = 0.f;
+    return;
+  }
   if (!have) {
+    stuckFor_ = 0.f;
     c->gasInput = 0.f;
     c->brakeInput = c->speed > 2.f ? 1.f : 0.f;
     c->steerInput = 0.f;
@@ -107,6 +119,12 @@ void CarAIController::FixedUpdate() {
   c->brakeInput = tooFast || blocked ? 0.5f : 0.f;
   c->handbrakeInput = 0.f;
   c->boostInput = 1.f;
+  const bool pushing = c->gasInput > 0.1f || blocked;
+  stuckFor_ = pushing && c->speed < stuckSpeed ? stuckFor_ + dt : 0.f;
+  if (stuckFor_ > stuckTime) {
+    stuckFor_ = 0.f;
+    reverseLeft_ = reverseTime;
+  }
 }
 
 }  // namespace engine

@@ -39,6 +39,10 @@ class CarAIController : public Component {
   float wideRayLength = 20.f;
   float tightRayLength = 20.f;
   bool smoothedSteer = true;
+  // A car pushing against something without moving backs off for a moment and tries again.
+  float stuckSpeed = 3.f;   // km/h
+  float stuckTime = 1.5f;   // seconds
+  float reverseTime = 1.5f;  // seconds
   // Obstacle layers the rays look for.
   int obstacleLayers = -1;
 
@@ -57,6 +61,8 @@ class CarAIController : public Component {
   Ref<CarController> car_;
   Ref<SphereCollider> detector_;
   float steer_ = 0.f;
+  float stuckFor_ = 0.f;
+  float reverseLeft_ = 0.f;
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "game/foundation/utils/TimeScaleOwner.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/vehicle/CarAIController.h"
 #include "engine/vehicle/CarSceneManager.h"
@@ -293,10 +294,10 @@ void CarHealth::WreckCar() {
   if (BotCanvas) engine::Destroy(BotCanvas.get());
   auto* ejector = GetComponentInChildren<DriverEjector>(true);
   if (Player) {
-    if (!IsMultiplayer()) engine::Time::SetTimeScale(0.2f);
+    const int slow = IsMultiplayer() ? 0 : TimeScaleOwner::BeginSlowMotion(0.2f);
     if (ejector) ejector->EjectDriverWOFallDetection();
     CarHealthEvents::playerWrecked().Invoke(this);
-    StartCoroutine(RestoreTimeScale());
+    StartCoroutine(RestoreTimeScale(slow));
   } else {
     if (auto* body = GetComponent<engine::Rigidbody>()) body->SetMass(500.f);
     if (ejector) ejector->EjectDriverWOFallDetection();
@@ -331,22 +332,23 @@ void CarHealth::WreckCar() {
   OnCarDead.Invoke();
 }
 
-engine::Routine CarHealth::RestoreTimeScale() {
+// Through the time-scale owner: the end of the slow motion leaves a pause or a result screen standing.
+engine::Routine CarHealth::RestoreTimeScale(int slowMotion) {
   co_await engine::WaitForSecondsRealtime{5.f};
-  engine::Time::SetTimeScale(1.f);
+  TimeScaleOwner::EndSlowMotion(slowMotion);
 }
 
 engine::Routine CarHealth::BotDeathView() {
   LookAtCamera* cam = engine::FindObjectOfType<LookAtCamera>();
   if (cam && cam->BlockLookAtMode()) co_return;
   CarHealthEvents::botDeathViewStarted().Invoke();
-  if (!IsMultiplayer()) engine::Time::SetTimeScale(0.4f);
+  const int slow = IsMultiplayer() ? 0 : TimeScaleOwner::BeginSlowMotion(0.4f);
   if (cam) cam->SetLookAtCameraMode(transform());
   co_await engine::WaitForSecondsRealtime{3.f};
   bool allBotsCrashed = false;
   CarHealthEvents::allBotsCrashed().Invoke(allBotsCrashed);
   if (allBotsCrashed) co_return;
-  engine::Time::SetTimeScale(1.f);
+  TimeScaleOwner::EndSlowMotion(slow);
   cam = engine::FindObjectOfType<LookAtCamera>();
   if (cam) cam->DisableLookAtCameraMode();
 }

@@ -83,7 +83,7 @@ class CarHealth : public engine::Component {
   void OnRemoteUpdateHealth(int sender, const engine::net::RpcArgs& args);
   void OnRemoteSendDamage(int sender, const engine::net::RpcArgs& args);
   void OnRoomEvent(int sender, int code);
-  engine::Routine RestoreTimeScale();
+  engine::Routine RestoreTimeScale(int slowMotion);
   engine::Routine BotDeathView();
 
   float _carHp = 0.f;

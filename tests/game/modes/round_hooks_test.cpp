@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/KeyValueStore.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/appflow/WaypointArrow.h"
 #include "game/modes/BotHPSlider.h"
 #include "game/modes/BotSpawner.h"
@@ -81,34 +83,37 @@ TEST_F(RoundHooksTest, TheSpawnedCarIsTakenByEveryModeManagerOfTheLevel) {
   EXPECT_NE(car->gameObject()->tag(), "AI");
 
   // The player's hit points reach the manager's display from the car's start on.
-  EXPECT_FLOAT_EQ(InGameManager::Instance()->maxPlayerHealth, health->originalCarHP());
-  EXPECT_FLOAT_EQ(InGameManager::Instance()->healthFill, 1.f);
+  EXPECT_FLOAT_EQ(InGameManager::Instance()->maxHealth, health->originalCarHP());
+  EXPECT_FLOAT_EQ(InGameManager::Instance()->hpP, 1.f);
   health->DamageCar(10.f, nullptr, false);
-  EXPECT_FLOAT_EQ(InGameManager::Instance()->healthFill, health->CarHp() / health->originalCarHP());
-  EXPECT_LT(InGameManager::Instance()->healthFill, 1.f);
+  EXPECT_FLOAT_EQ(InGameManager::Instance()->hpP, health->CarHp() / health->originalCarHP());
+  EXPECT_LT(InGameManager::Instance()->hpP, 1.f);
 }
 
 TEST_F(RoundHooksTest, AWreckedComputerCarLeavesTheDerbyAndHidesTheGameOverObjects) {
+  engine::PlayerPrefs::SetInt("IsDerby", 1);
   auto* derby = Manager<DerbyManager>("Derby");
+  auto* spawner = Manager<BotSpawner>("Bots");
   auto* canvas = Manager<MissionCanvas>("Missions");
   GameObject* gameOver = GameObject::Create("GameOverThing");
   canvas->Things2HideAtGameOver.emplace_back(gameOver);
   CarHealth* first = Car("Bot1", {0, 0.6f, 0}, false);
   CarHealth* second = Car("Bot2", {10, 0.6f, 0}, false);
-  derby->AddBot(first);
-  derby->AddBot(second);
+  spawner->bots.emplace_back(first->GetComponent<Rigidbody>());
+  spawner->bots.emplace_back(second->GetComponent<Rigidbody>());
+  derby->StartGame();
   ASSERT_NE(first->CarHealthSlider.get(), nullptr) << "the bar over a computer car";
 
   first->DamageCar(10.f, nullptr, false);
   EXPECT_FLOAT_EQ(dynamic_cast<BotHPSlider*>(first->CarHealthSlider.get())->value, first->CarHp() / first->originalCarHP());
   EXPECT_TRUE(gameOver->activeSelf());
   first->WreckCar();
-  EXPECT_EQ(derby->bots.size(), 1u);
-  EXPECT_EQ(derby->derbyLabel, "2/3");
-  EXPECT_FALSE(derby->roundWon);
+  EXPECT_EQ(derby->aliveBots.size(), 1u);
+  EXPECT_TRUE(derby->isGame);
   EXPECT_FALSE(gameOver->activeSelf());
   second->WreckCar();
-  EXPECT_TRUE(derby->roundWon);
+  EXPECT_TRUE(derby->aliveBots.empty());
+  EXPECT_FALSE(derby->isGame) << "won";
 }
 
 TEST_F(RoundHooksTest, AWreckedPlayerCarLocksTheHudAndHidesTheArrowOnlyDuringAMission) {
