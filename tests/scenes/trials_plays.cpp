@@ -86,4 +86,21 @@ TEST_F(TrialPlays, CrashArenaPaysTheComboTwiceAndItsPanelsDoWhatTheySay) {
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.f);
 }
 
+TEST_F(TrialPlays, DerbyArenaStartsTheChosenComputerCarsAndItsPauseLeavesForTheGarage) {
+  size_t bots = 0;
+  bool chasing = false;
+  float roundTime = 0.f;
+  Play("DerbyArena1", 20.f, [&](double now) {
+    DerbyBotsContainer* derby = DerbyBotsContainer::Instance.get();
+    if (!derby || now < 5.0 || now > 9.5) return;
+    bots = derby->carHealths().size();
+    chasing = derby->gameInProgress() && derby->BotsCount == 1;
+    roundTime = derby->time;
+  });
+  EXPECT_EQ(bots, 1u) << "one computer car chosen on the start panel";
+  EXPECT_TRUE(chasing);
+  EXPECT_NEAR(roundTime, 8.5f, 0.2f) << "the round clock ran from the start";
+  EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Garage");
+}
+
 }  // namespace
