@@ -6,6 +6,10 @@
 #include "engine/core/Transform.h"
 #include "engine/core/math/Random.h"
 #include "game/modes/PlayerScript.h"
+#include "game/modes/BotSpawner.h"
+#include "game/modes/InGameGUI.h"
+#include "game/modes/RoundReward.h"
+#include "game/modes/race/FallCarsRaceEntry.h"
 #include "game/modes/race/RoadPieces.h"
 #include "game/services/AnalyticsEventer.h"
 #include "game/vehicle/gamemode/RCCGameController.h"
@@ -13,12 +17,8 @@
 using namespace engine;
 
 void FallCarsMapGenerator::Init() {
-  RCCGameController::playerCarStarted().Add(this, [this](CarPhysicsController* car) {
-    Rigidbody* body = car->rigid.get();
-    players.emplace_back(body);
-    car->gameObject()->AddComponent<PlayerScript>();
-    player = body;
-  });
+  RCCGameController::playerCarStarted().Add(this, [this](CarPhysicsController* car) { AddPlayerCar(car->rigid.get()); });
+  if (!GetComponent<FallCarsRaceEntry>()) gameObject()->AddComponent<FallCarsRaceEntry>();
   isGame = false;
   start = Place(startPrefab, kPieceSpacing, "start");
   if (prefabs.empty()) {
@@ -41,6 +41,13 @@ FallCarsRoadPeace* FallCarsMapGenerator::Place(const std::shared_ptr<const Prefa
   auto* road = g->GetComponent<FallCarsRoadPeace>();
   if (!road) Debug::LogError("[FallCarsMapGenerator] " + g->name() + " is not a road piece");
   return road;
+}
+
+void FallCarsMapGenerator::AddPlayerCar(Rigidbody* body) {
+  if (!body) return;
+  players.emplace_back(body);
+  body->gameObject()->AddComponent<PlayerScript>();
+  player = body;
 }
 
 void FallCarsMapGenerator::GeneratePath() {
@@ -76,20 +83,46 @@ void FallCarsMapGenerator::GeneratePath() {
   }
 }
 
+namespace {
+void Show(const Ref<GameObject>& g, bool on) {
+  if (g) g->SetActive(on);
+}
+}  // namespace
+
 void FallCarsMapGenerator::Start() {
   GeneratePath();
+  if (BotSpawner* bots = BotSpawner::Instance()) bots->StartBotsFallCars();
   for (size_t i = 0; i < roads.size(); ++i) {
     RoadPeaceFall* road = roads[i] ? roads[i]->road.get() : nullptr;
     if (road && road->finish) road->finish->index = static_cast<int>(i);
   }
+  gui = InGameGUI::Instance();
+  if (InGameGUI* g = gui.get()) {
+    Show(g->popupDerby, false);
+    Show(g->popupFallcars, true);
+  }
 }
 
-void FallCarsMapGenerator::StartGame() { isGame = true; }
+void FallCarsMapGenerator::StartGame() {
+  if (BotSpawner* spawner = BotSpawner::Instance()) {
+    spawner->ActivateBots();
+    const size_t n = spawner->bots.size();
+    if (n < kRacers - 1) {
+      Debug::LogError("[FallCarsMapGenerator] " + std::to_string(n) + " computer cars at the start, not " +
+                      std::to_string(kRacers - 1));
+    }
+    for (size_t i = 0; i < n && i < kRacers - 1; ++i) players.push_back(spawner->bots[i]);
+  }
+  isGame = true;
+}
 
 void FallCarsMapGenerator::Update() {
   if (!isGame) return;
   timer += Time::deltaTime();
   CheckPlace();
+  if (InGameGUI* g = gui.get(); g && g->txtFallcars) {
+    g->txtFallcars->SetText(std::to_string(place) + "/" + std::to_string(players.size()));
+  }
 }
 
 void FallCarsMapGenerator::CheckPlace() {
@@ -114,12 +147,28 @@ int FallCarsMapGenerator::RewardAt(const std::vector<int>& table, int index, con
 
 void FallCarsMapGenerator::Win() {
   if (!isGame) return;
+  InGameGUI* g = gui.get() ? gui.get() : InGameGUI::Instance();
+  if (g) {
+    g->ShowWin();
+    if (g->winTime) g->winTime->SetText(InGameGUI::ConvertTime(timer));
+  }
   isGame = false;
+  PayRoundReward("FallCarsMapGenerator", RewardAt(placeRewards, 0, "placeRewards"), RewardAt(placeGolds, 0, "placeGolds"),
+                 false, g ? g->winCoins.get() : nullptr, g ? g->winGold.get() : nullptr, g ? g->winCoinsX2.get() : nullptr);
   AnalyticsEventer::AddLog("1st_FallCars");
 }
 
 void FallCarsMapGenerator::Lose(bool isFall) {
   if (!isGame) return;
+  InGameGUI* g = gui.get() ? gui.get() : InGameGUI::Instance();
+  if (g) {
+    g->ShowLose();
+    if (g->loseTime) g->loseTime->SetText(InGameGUI::ConvertTime(timer));
+  }
   isGame = false;
+  // Paid by the live place, also after a fall.
+  PayRoundReward("FallCarsMapGenerator", RewardAt(placeRewards, place - 1, "placeRewards"),
+                 RewardAt(placeGolds, place - 1, "placeGolds"), false, g ? g->loseCoins.get() : nullptr,
+                 g ? g->loseGold.get() : nullptr, nullptr);
   AnalyticsEventer::AddLog(isFall ? std::string("4st_FallCars") : std::to_string(place) + "st_FallCars");
 }

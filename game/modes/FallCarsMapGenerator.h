@@ -43,6 +43,8 @@ class FallCarsMapGenerator : public Common::Utils::ComponentSingleton<FallCarsMa
   engine::secondpackage::AIPath::WaypointData wd;
   int place = 1;
 
+  // The player's car joins the race: first of the racers, marked as the player's.
+  void AddPlayerCar(engine::Rigidbody* body);
   void StartGame();
   void Win();
   void Lose(bool isFall);

@@ -3,12 +3,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/media/Camera.h"
+#include "engine/ui/Image.h"
+#include "game/modes/InGameGUI.h"
+#include "game/modes/BotSpawner.h"
 #include "game/modes/InGameManager.h"
 #include "game/profile/InGameCurrency.h"
 #include "game/vehicle/camera/VehicleCameraController.h"
 #include "game/vehicle/gamemode/RCCGameController.h"
 #include "game/vehicle/gamemode/SpawnPointProxy.h"
-#include "scenes/appflow/AppFlowScenes.h"
+#include "scenes/arena/ArenaHud.h"
+#include "scenes/carmodels/CarModels.h"
 
 using engine::GameObject;
 using engine::Quaternion;
@@ -31,6 +35,22 @@ void LevelFrame(const Spawn& player, const std::vector<Spawn>& bots) {
 
   GameObject::Create("InGameCurrency")->AddComponent<InGameCurrency>();
   GameObject::Create("InGameManager")->AddComponent<InGameManager>();
+  if (!bots.empty()) {
+    GameObject* spawnerObject = GameObject::Create("BotSpawner");
+    spawnerObject->SetActive(false);  // its creation step reads the candidate list set below
+    auto* botSpawner = spawnerObject->AddComponent<BotSpawner>();
+    botSpawner->SpawnPoints = proxy->GetSpawnPosition(SpawnPositionType::Bots);
+    botSpawner->botCount = static_cast<int>(bots.size());
+    botSpawner->botCarsPrefabsIndexes.assign(carmodels::Specs().size(), 0);
+    spawnerObject->SetActive(true);
+  }
+  scenes::arena::ArenaHud hud = scenes::arena::BuildArenaHud();
+  // The loading cover stands over the HUD for the race's first second: it takes the taps meant for
+  // the buttons under it too.
+  if (engine::GameObject* cover = hud.gui->loadingScreen.get()) {
+    auto* blocker = cover->AddComponent<engine::Image>();
+    blocker->color = engine::Color{0, 0, 0, 0};
+  }
 
   GameObject* rig = GameObject::Create("CameraRig");
   GameObject* cam = GameObject::Create("MainCamera", rig->transform());
@@ -45,7 +65,6 @@ void LevelFrame(const Spawn& player, const std::vector<Spawn>& bots) {
   rcc->SpawnPositions = proxy->GetSpawnPosition(SpawnPositionType::SinglePlayer);
   rcc->cameraController = chase;
   spawner->SetActive(true);
-  appflow::AddBackToMenu();
 }
 
 }  // namespace scenes::race

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/vehicle/CarAIController.h"
+#include "game/appflow/SceneLoader2.h"
 #include "game/modes/carcontainer/CarContainer.h"
 #include "game/modes/crashpanels/GameOverPanel.h"
 #include "game/profile/oddscripts/SessionData.h"
@@ -42,7 +43,13 @@ void DerbyBotsContainer::Awake() {
 
 void DerbyBotsContainer::Start() {
   _gameInProgress = false;
-  StartCoroutine("MainCycle", MainCycle());
+  // The round's cycle starts once the scene counts as ready (at once where no newer loader runs).
+  engine::Ref<DerbyBotsContainer> self(this);
+  auto begin = [self] {
+    if (self && self->isActiveAndEnabled()) self->StartCoroutine("MainCycle", self->MainCycle());
+  };
+  if (SceneLoader2* loader = SceneLoader2::Instance()) loader->AddOnSceneReadyCallback(begin, this);
+  else begin();
 }
 
 void DerbyBotsContainer::OnDestroy() {

@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/vehicle/CarAIController.h"
 #include "game/appflow/NoInternetPopup.h"
+#include "game/appflow/SceneLoader2.h"
 #include "game/modes/carcontainer/CarContainer.h"
 #include "game/modes/carcontainer/DerbyBotsContainer.h"
 #include "game/modes/crashpanels/ExitConfirmPanel.h"
@@ -128,6 +129,22 @@ TEST_F(DerbyTest, TheRoundClockCountsGameTimeOnlyBetweenStartAndEnd) {
   Seconds(1.f);
   EXPECT_NEAR(derby->time, 1.5f, 0.05f);
   EXPECT_FALSE(derby->AllBotsCrashed());
+}
+
+TEST_F(DerbyTest, WithTheNewerLoaderTheRoundCycleWaitsForTheSceneToBeReady) {
+  Destroy(derby->gameObject());
+  GameObject::Create("SceneLoader2")->AddComponent<SceneLoader2>();
+  derby = GameObject::Create("DerbyBotsContainer")->AddComponent<DerbyBotsContainer>();
+  Frames(1);
+  derby->StartBots();
+  Seconds(0.5f);
+  ASSERT_NE(SceneLoader2::Instance(), nullptr);
+  if (!SceneLoader2::Instance()->IsSceneReady()) {
+    EXPECT_FLOAT_EQ(derby->time, 0.f) << "not before the scene is ready";
+  }
+  ASSERT_TRUE(Loop::RunUntil([] { return SceneLoader2::Instance()->IsSceneReady(); }, 5.f));
+  Seconds(1.f);
+  EXPECT_GT(derby->time, 0.9f) << "the round clock runs once it is";
 }
 
 TEST_F(DerbyTest, StartBotsSpawnsTheChosenComputerCarsChasingThePlayer) {

@@ -18,6 +18,9 @@
 #include "game/modes/race/RotatingObstacles.h"
 #include "game/services/Analytics.h"
 #include "scenes/race/RoadPieces.h"
+#include "game/modes/PlayerScript.h"
+#include "game/vehicle/softbody/GameController.h"
+#include "tests/game/vehicle/softbody_TestCar.h"
 #include "tests/support/CarTestRig.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/PhysicsTestUtil.h"
@@ -200,6 +203,20 @@ TEST_F(FallCarsRace, OnlyThePlayerFallingOffLosesAndItSendsFourthPlace) {
   ASSERT_TRUE(Loop::RunUntil([&] { return !gen->isGame; }, 5.f));
   EXPECT_EQ(gen->place, 1) << "the bot is behind it, off the road";
   EXPECT_EQ(Sent().back(), "4st_FallCars");
+}
+
+// A car of the second package joins the real race through its game controller, as the arena spawner's
+// cars do: first of the racers, the race's player, marked as the player's car.
+TEST_F(FallCarsRace, ASecondPackageCarJoinsTheRaceAsItsPlayer) {
+  FallCarsMapGenerator* gen = Generator();
+  engine::test::Ground(400.f, {200, -0.5f, 0});
+  auto* car = softbody_test::BuildTestCar("Hatch", {240, 0.6f, 0}, true).car;
+  GameObject::Create("GameController")->AddComponent<GameController>();
+  Frames(1);
+  ASSERT_EQ(gen->players.size(), 1u);
+  EXPECT_EQ(gen->players[0].get(), car->RB.get());
+  EXPECT_EQ(gen->player.get(), car->RB.get());
+  EXPECT_NE(car->GetComponent<PlayerScript>(), nullptr);
 }
 
 // Obstacles turn about their own axis at their rate, whatever pose they start in.
