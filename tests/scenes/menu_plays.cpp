@@ -53,7 +53,7 @@ const MenuPlay kPlays[] = {
        EXPECT_EQ(PlayerPrefs::GetInt("CurrentCar", -1), 0) << "browsing locked cars leaves the open one selected";
        EXPECT_EQ(PlayerPrefs::GetInt("CurrentColor", -1), 1) << "the stand's colour";
      }},
-    {"ShopBuyCar.play", 3000, 0, "ArenaCarTest",
+    {"ShopBuyCar.play", 3000, 0, "ArenaQuarry",
      [] {
        EXPECT_EQ(Coins(), 500) << "paid once";
        EXPECT_EQ(PlayerPrefs::GetInt("CurrentCar", -1), 1);
@@ -61,7 +61,7 @@ const MenuPlay kPlays[] = {
        EXPECT_EQ(SpawnedCar(), "L06");
        EXPECT_FALSE(PlayerPrefs::HasKey("PlayerCar")) << "the arena front end keeps to its own selection";
      }},
-    {"ShopSkin.play", 2000, 0, "ArenaCarTest",
+    {"ShopSkin.play", 2000, 0, "ArenaQuarry",
      [] {
        EXPECT_EQ(Coins(), 500);
        EXPECT_EQ(PlayerPrefs::GetInt("Car0_Skin", -1), 1);

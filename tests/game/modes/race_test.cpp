@@ -103,6 +103,31 @@ TEST_F(FallCarsRace, PathRunsOverTheMiddlePiecesAndTheFinishInOrderForBothDriver
   for (int i = 0; i < 3; ++i) EXPECT_EQ(gen->roads[static_cast<size_t>(i)]->road->finish->index, i);
 }
 
+// A level whose data is short says so and races on what it has: no middle pieces, too short reward
+// tables, fewer computer cars than the grid holds.
+TEST_F(FallCarsRace, ShortSceneDataIsLoggedAndNeverIndexedPast) {
+  GameObject* g = GameObject::Create("FallCarsMapGenerator");
+  g->SetActive(false);
+  auto* gen = g->AddComponent<FallCarsMapGenerator>();
+  gen->finishPrefab = Piece(scenes::race::kFinishPiece);
+  gen->aiPath = GameObject::Create("AIPath")->AddComponent<secondpackage::AIPath>();
+  gen->placeRewards = {30};
+  g->SetActive(true);
+  EXPECT_TRUE(log.Contains("[FallCarsMapGenerator] no road pieces"));
+  EXPECT_TRUE(log.Contains("[FallCarsMapGenerator] no start piece"));
+  EXPECT_TRUE(gen->roads.empty());
+  Frames(1);
+  EXPECT_EQ(gen->aiPath->Count(), static_cast<int>(gen->finish->pathContainer->children().size()));
+  auto* player = engine::test::Box("Player", {0, 50, 0}, {1, 1, 1})->GetComponent<Rigidbody>();
+  player->SetIsKinematic(true);
+  gen->AddPlayerCar(player);
+  gen->StartGame();
+  Frames(2);
+  EXPECT_EQ(gen->place, 1);
+  gen->Lose(false);
+  EXPECT_TRUE(log.Contains("[FallCarsMapGenerator] placeGolds has no entry for place 1"));
+}
+
 // The live place against the finish line: only strictly nearer cars count.
 struct PlaceCase {
   const char* name;
