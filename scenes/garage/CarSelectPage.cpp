@@ -110,7 +110,8 @@ void BuildStrip(GarageUi& ui, GarageCarSelectPanel* panel) {
   strip_->scrollRect = scroll;
   strip_->contentPanel = content->transform();
   strip_->garageCarSelectPanel = panel;
-  strip_->selectedCarCountView = Label(Panel(ui.canvas, "CarCount", {820, -355}, {200, 60}), "Text", {0, 0}, "", 180);
+  // Over the strip's right end; it hides with the strip.
+  strip_->selectedCarCountView = Label(Panel(strip, "CarCount", {820, 95}, {200, 60}), "Text", {0, 0}, "", 180);
   ui.strip = strip;
 }
 

@@ -64,10 +64,10 @@ void BuildRows(GameObject* list, UpgradePanel* up) {
 void BuildWindow(GameObject* page, UpgradePanel* up) {
   GameObject* window = Panel(page, "UpgradeWindow", {0, -250}, {660, 330}, false);
   up->UpgradeWindow = window;
-  up->UpgradeSmallIcon = Bar(window, "SmallIcon", {-280, 120}, {50, 50}, style::kText, 1.f);
+  up->UpgradeSmallIcon = Bar(window, "SmallIcon", {-280, 120}, {50, 50}, style::kButtonNormal, 1.f);
   up->UpgradeNameText = Label(window, "Name", {-80, 120}, "", 300);
   up->UpgradeLevelText = Label(window, "NextLevel", {200, 120}, "", 200);
-  up->UpgradeBigIcon = Bar(window, "BigIcon", {-250, 20}, {110, 110}, style::kText, 1.f);
+  up->UpgradeBigIcon = Bar(window, "BigIcon", {-250, 20}, {110, 110}, style::kButtonNormal, 1.f);
   up->BigArrow = Icon(window, "BigArrow", {-250, 150}, {60, 60}, "ArrowUp", {0.1f, 0.75f, 0.3f, 0.f});
   for (int i = 0; i < 10; ++i) {
     up->UpgradeLevelBars[i] = Bar(window, "Bar" + std::to_string(i), {-120 + 44.f * static_cast<float>(i), 30},
