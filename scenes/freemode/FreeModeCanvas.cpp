@@ -21,6 +21,8 @@
 #include "game/vehicle/gamemode/MobileButtons.h"
 #include "scenes/crashtests/CrashTestKit.h"
 #include "scenes/crashtests/SharedPanels.h"
+#include "scenes/trials/InLevelPanels.h"
+#include "scenes/trials/TrialCanvas.h"
 #include "scenes/style/CanvasStyle.h"
 
 using engine::GameObject;
@@ -99,10 +101,7 @@ GameObject* Hud(GameObject* canvas, MissionCanvas* mc, CarPhysicsController* car
   AddButton(hud, "ExitMission", {300, -230}, [] {
     if (MissionController* m = Current(); m && m->MissionInProgress()) m->ExitMission();
   })->GetComponent<engine::Button>()->caption = "Leave mission";
-  GameObject* camera = AddButton(hud, "Camera", {850, 300}, nullptr);
-  AddButton(hud, "Garage", {-850, 300}, [] {
-    if (SceneLoader* loader = SceneLoader::EnsureExists()) loader->LoadLevelByName("Garage");
-  });
+  GameObject* camera = AddButton(hud, "Camera", {850, 240}, nullptr);
   auto* toggle = camera->AddComponent<ChangeCameraButton>();
   crashtests::OnClick(camera->GetComponent<engine::Button>(), toggle, [](ChangeCameraButton& b) { b.ChangeCameraMode(); });
   mc->Things2HideAtGameOver = {controls, start};
@@ -110,7 +109,7 @@ GameObject* Hud(GameObject* canvas, MissionCanvas* mc, CarPhysicsController* car
 }
 
 void MissionHud(GameObject* canvas, MissionCanvas* mc) {
-  GameObject* progress = Panel(canvas, "ProgressBack", {360, 90}, {0, 400});
+  GameObject* progress = Panel(canvas, "ProgressBack", {360, 90}, {-600, 300});
   style::Backdrop(progress, {0, 0}, {360, 90});
   AddLabel(progress, "Caption", {-90, 0}, "checkpoint");
   mc->ProgressText = AddLabel(progress, "Progress", {110, 0}, "");
@@ -126,7 +125,7 @@ void MissionHud(GameObject* canvas, MissionCanvas* mc) {
   engine::RectOf(mc->TimerText->gameObject())->SetSizeDelta({280, 140});
   mc->TimerText->gameObject()->SetActive(false);
 
-  GameObject* done = Panel(canvas, "MissionsProgress", {360, 80}, {0, 300});
+  GameObject* done = Panel(canvas, "MissionsProgress", {360, 80}, {600, 300});
   style::Backdrop(done, {0, 0}, {360, 80});
   AddLabel(done, "Text", {0, 0}, "");
   done->AddComponent<MissionsProgress>();
@@ -229,7 +228,7 @@ engine::Button* FreeModeStart(GameObject* canvas, const std::string& map) {
 
 // The older checkpoint guide's hint line, hidden until the guide starts.
 void GuideText(GameObject* canvas, CanvasParts& parts) {
-  GameObject* back = Panel(canvas, "GuideBack", {700, 80}, {0, 300});
+  GameObject* back = Panel(canvas, "GuideBack", {700, 80}, {0, -130});
   style::Backdrop(back, {0, 0}, {700, 80});
   parts.guideText = AddLabel(back, "Hint", {0, 0}, "");
   engine::RectOf(parts.guideText->gameObject())->SetSizeDelta({660, 60});
@@ -244,13 +243,17 @@ CanvasParts BuildCanvas(const std::string& map, CarPhysicsController* car) {
   auto* mc = canvas->AddComponent<MissionCanvas>();
   style::Backdrop(crashtests::TopBarPanel(canvas), {0, 0}, {1920, 80});
   GameObject* hud = Hud(canvas, mc, car);
+  trials::AddRepairAndSlowMo(canvas);
+  trials::AddScoreHud(canvas);
   mc->Things2Hide = {hud};
+  for (const char* name : {"Repair", "SlowMo"}) mc->Things2Hide.emplace_back(canvas->transform()->Find(name)->gameObject());
   MissionHud(canvas, mc);
   mc->StartMissionPanel = StartPanel(canvas);
   mc->FinishMissionPanel = ResultPanel(canvas);
   parts.startFreeMode = FreeModeStart(canvas, map);
   GuideText(canvas, parts);
-  crashtests::NoInternetPanel(canvas);
+  trials::AddVideoNotices(canvas);
+  trials::AddPause(canvas);
   return parts;
 }
 

@@ -73,6 +73,18 @@ void ShowGenerated(GameObject* g, std::shared_ptr<mesh::AbstractMeshGenerator> g
   view->meshGenerator = std::move(generator);
 }
 
+// A flat arrow lying along its parent's forward axis, a generated quad.
+GameObject* ArrowShape(GameObject* parent, std::shared_ptr<engine::Material> paint) {
+  GameObject* shape = GameObject::Create("Arrow", parent->transform());
+  shape->transform()->SetLocalPosition({-0.3f, 0, -1.f});
+  shape->transform()->SetLocalRotation(Quaternion::Euler(90, 0, 0));
+  auto quad = std::make_shared<mesh::QuadMeshGenerator>();
+  quad->width = 0.6f;
+  quad->height = 2.4f;
+  ShowGenerated(shape, quad, mesh::MeshView::MeshType::Quad, std::move(paint));
+  return shape;
+}
+
 void Zone(GameObject& root, Vector3 size) {
   auto* box = root.AddComponent<engine::BoxCollider>();
   box->SetSize(size);
@@ -114,13 +126,7 @@ CarPhysicsController* PlayerCar(const Map& map) {
   GameObject* arrowRoot = GameObject::Create("MissionArrow", car->transform());
   arrowRoot->transform()->SetLocalPosition({0, 2.6f, 0});
   auto* arrow = arrowRoot->AddComponent<WaypointArrow>();
-  GameObject* shape = GameObject::Create("Arrow", arrowRoot->transform());
-  shape->transform()->SetLocalPosition({-0.3f, 0, -1.f});
-  shape->transform()->SetLocalRotation(Quaternion::Euler(90, 0, 0));
-  auto quad = std::make_shared<mesh::QuadMeshGenerator>();
-  quad->width = 0.6f;
-  quad->height = 2.4f;
-  ShowGenerated(shape, quad, mesh::MeshView::MeshType::Quad, Paint("MissionArrow", {1.f, 0.55f, 0.05f, 1}));
+  GameObject* shape = ArrowShape(arrowRoot, Paint("MissionArrow", {1.f, 0.55f, 0.05f, 1}));
   arrow->arrow = shape;
   shape->SetActive(false);
   return car->GetComponent<CarPhysicsController>();
@@ -326,13 +332,7 @@ void Guide(const Map& map, CarPhysicsController* car, const CanvasParts& ui) {
   // The guide's arrow rides over the car; the free-mode start shows it and starts the guide.
   GameObject* arrow = GameObject::Create("GuideArrow", car ? car->transform() : nullptr);
   arrow->transform()->SetLocalPosition({0, 3.2f, 0});
-  GameObject* shape = GameObject::Create("Arrow", arrow->transform());
-  shape->transform()->SetLocalPosition({-0.3f, 0, -1.f});
-  shape->transform()->SetLocalRotation(Quaternion::Euler(90, 0, 0));
-  auto quad = std::make_shared<mesh::QuadMeshGenerator>();
-  quad->width = 0.6f;
-  quad->height = 2.4f;
-  ShowGenerated(shape, quad, mesh::MeshView::MeshType::Quad, Paint("GuideArrow", {1.f, 0.85f, 0.1f, 1}));
+  ArrowShape(arrow, Paint("GuideArrow", {1.f, 0.85f, 0.1f, 1}));
   arrow->AddComponent<ArrowScript>();
   engine::Ref<GameObject> arrowRef(arrow);
   if (ui.startFreeMode) {
@@ -413,7 +413,9 @@ void BuildMap(const Map& map) {
   GameObject::Create("SceneLoader")->AddComponent<SceneLoader>();
   GameObject* holder = GameObject::Create("CarContainer");
   holder->transform()->SetPositionAndRotation(map.spawn, Quaternion::Euler(0, map.spawnYaw, 0));
-  holder->AddComponent<CarContainer>()->currCarControllerV3 = car;
+  auto* container = holder->AddComponent<CarContainer>();
+  container->currCarControllerV3 = car;
+  container->AddScoreCounter = true;  // tricks and crashes score on the free-mode maps
   Props(map);
   Traffic(map);
   Bots(map);

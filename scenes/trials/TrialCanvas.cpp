@@ -57,8 +57,9 @@ void TopBarOn(GameObject* canvas) {
   top->levelText = AddLabel(bar, "Level", {400, 0}, "");
 }
 
-// The running combo at the top, the pop-up of the last action below it, the paid combo in the middle.
-void ScoreHud(GameObject* canvas) {
+}  // namespace
+
+void AddScoreHud(GameObject* canvas) {
   GameObject* root = Panel(canvas, "ScoreCanvas", {1920, 1080});
   auto* hud = root->AddComponent<ScoreCanvas>();
   GameObject* combo = Panel(root, "Combo", {700, 200}, {0, 330});
@@ -93,14 +94,12 @@ void ScoreHud(GameObject* canvas) {
   hud->coinRewardText = AddLabel(coin, "Amount", {0, 0}, "");
 }
 
-}  // namespace
-
 void MakeTrialCanvas(bool derby) {
   GameObject* canvas = crashtests::LevelCanvasRoot();
   TopBarOn(canvas);
   GameObject* controls = DrivingButtons(canvas);
   AddRepairAndSlowMo(canvas);
-  if (!derby) ScoreHud(canvas);
+  if (!derby) AddScoreHud(canvas);
   AddVideoNotices(canvas);
   auto* hud = canvas->AddComponent<MissionCanvas>();
   for (const char* name : {"Repair", "SlowMo"}) hud->Things2Hide.emplace_back(canvas->transform()->Find(name)->gameObject());

@@ -19,6 +19,7 @@
 #include "game/modes/MissionsContainer.h"
 #include "game/modes/freemode/FreemodeBots.h"
 #include "game/modes/mapcoins/CoinsContainer.h"
+#include "game/modes/trickscore/ScoreCounter.h"
 #include "game/modes/missions_checkpoints/MissionController.h"
 #include "game/profile/oddscripts/GameData.h"
 #include "game/services/AdsManager.h"
@@ -79,8 +80,15 @@ const MapPlay kPlays[] = {
      [](float moneyBefore) {
        CoinsContainer* coins = CoinsContainer::Instance.get();
        ASSERT_NE(coins, nullptr);
-       EXPECT_GT(coins->CoinsCollectedCount(), 10);
-       EXPECT_FLOAT_EQ(GameData::Money(), moneyBefore + 1000.f * coins->CoinsCollectedCount());
+       const int collected = coins->CoinsCollectedCount();
+       EXPECT_GT(collected, 10);
+       // The car's counter holds each coin at its base value and the combos it paid (the jump off the
+       // ramp): the profile has twice the base for every coin, and the combos.
+       auto* counter = GameObject::Find("KNIGHT")->GetComponent<ScoreCounter>();
+       ASSERT_NE(counter, nullptr);
+       const float combos = counter->MoneyScore - 500.f * collected;
+       EXPECT_GT(combos, 0.f) << "the flight off the ramp paid a combo";
+       EXPECT_NEAR(GameData::Money(), moneyBefore + 1000.f * collected + combos, 0.01f);
        auto* bots = engine::FindObjectOfType<FreemodeBotsContainer>();
        ASSERT_NE(bots, nullptr);
        EXPECT_EQ(bots->ActiveBots.size(), 3u);

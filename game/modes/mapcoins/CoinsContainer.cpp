@@ -65,7 +65,7 @@ void CoinsContainer::CoinCollected(int coinNum) {
   if (ScoreCounter* counter = _scoreCounter.get()) counter->IncreaseMoneyScore(GameConstants::CoinCollectedReward);
   ScoreCanvas::ShowCoinReward(reward);
   if (CoinsProgress* label = CoinsProgress::Instance.get()) label->RefreshCoinsProgress();
-  if (TopBar::Instance) TopBar::Instance->Refresh();  // TEMP
+  TopBar::UpdateTopBar();
 }
 
 void CoinTrigger::OnTriggerEnter(engine::Collider* other) {

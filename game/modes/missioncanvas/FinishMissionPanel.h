@@ -36,6 +36,5 @@ class FinishMissionPanel : public engine::Component {
 
  private:
   void CompleteMethod();
-  void SendMissionEndEvent() const;
   void GateUnlessDoubled() const;
 };

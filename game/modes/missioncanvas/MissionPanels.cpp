@@ -6,14 +6,11 @@
 #include "engine/locale/Localization.h"
 #include "engine/services/EngineAnalytics.h"
 #include "engine/ui/TweenShortcuts.h"
-#include "game/appflow/AudioManager.h"
-#include "game/appflow/NoAdsLoaded.h"
-#include "game/appflow/NoInternetPopup.h"
 #include "game/appflow/sceneloader/SceneLoader.h"
-#include "game/appflow/settings/QualityConsumers.h"
 #include "game/garage/TopBar.h"
 #include "game/modes/MissionCanvas.h"
 #include "game/modes/MissionsContainer.h"
+#include "game/modes/crashpanels/PanelActions.h"
 #include "game/modes/missioncanvas/FinishMissionPanel.h"
 #include "game/modes/missioncanvas/StartFreemodePanel.h"
 #include "game/modes/missioncanvas/StartMissionPanel.h"
@@ -22,17 +19,11 @@
 #include "game/profile/oddscripts/GameConstants.h"
 #include "game/profile/oddscripts/GameData.h"
 #include "game/profile/oddscripts/SessionData.h"
-#include "game/services/AdsManager.h"
 #include "game/services/AnalyticsEventer.h"
-#include "game/services/InterstitialTimer.h"
 #include "game/vehicle/CarPhysicsController.h"
 #include "game/vehicle/gamemode/RunEngineAtAwake.h"
 
 namespace {
-
-void AllowDynamicResolution(bool on) {
-  if (DynamicResolution* d = DynamicResolution::Instance.get()) d->AllowDynamicResolution = on;
-}
 
 void SetText(const engine::Ref<engine::Text>& t, const std::string& s) {
   if (t) t->SetText(s);
@@ -49,17 +40,13 @@ MissionController* CurrentMission() {
   return missions ? missions->CurrentMissionController.get() : nullptr;
 }
 
-void LoadScene(std::optional<std::string> name) {
-  if (SceneLoader* loader = SceneLoader::EnsureExists()) loader->LoadLevelByName(std::move(name));
-}
-
 }  // namespace
 
 // --- Start panel ---------------------------------------------------------------------------------
 
 void StartMissionPanel::ShowStartMissionPanel(MissionController* controller) {
   if (!controller) return;
-  AllowDynamicResolution(false);
+  crashpanels::AllowDynamicResolution(false);
   gameObject()->SetActive(true);
   if (_animator) _animator->Play("Show", -1, 0.f);
   SetText(Title, Localized("mission_trialnum", std::to_string(controller->MissionId)));
@@ -74,7 +61,7 @@ void StartMissionPanel::ShowStartMissionPanel(MissionController* controller) {
 void StartMissionPanel::HideStartMissionPanel() { gameObject()->SetActive(false); }
 
 void StartMissionPanel::StartMissionButton() {
-  AllowDynamicResolution(true);
+  crashpanels::AllowDynamicResolution(true);
   if (MissionController* mission = CurrentMission()) mission->StartMission();
 }
 
@@ -82,7 +69,7 @@ void StartMissionPanel::StartMissionButton() {
 
 void FinishMissionPanel::ShowFinishMissionPanel(MissionController* controller) {
   if (!controller) return;
-  AllowDynamicResolution(false);
+  crashpanels::AllowDynamicResolution(false);
   _controller = controller;
   gameObject()->SetActive(true);
   for (auto* star : {Star1.get(), Star2.get(), Star3.get()}) {
@@ -121,15 +108,7 @@ void FinishMissionPanel::Update() {
 }
 
 void FinishMissionPanel::DoubleReward() {
-  if (!GameData::CheckInternetAvailability()) {
-    if (NoInternetPopup* popup = NoInternetPopup::Instance.get()) popup->Show();
-    return;
-  }
-  if (!AdsManager::IsRewardedAvailable()) {
-    if (NoAdsLoaded* notice = NoAdsLoaded::Instance.get()) notice->ShowNotification();
-    return;
-  }
-  AdsManager::ShowRewarded(RewardCallback(this, &FinishMissionPanel::CompleteMethod));
+  crashpanels::ShowRewardedVideo(RewardCallback(this, &FinishMissionPanel::CompleteMethod));
 }
 
 void FinishMissionPanel::CompleteMethod() {
@@ -147,29 +126,24 @@ void FinishMissionPanel::CompleteMethod() {
   RewardDoubled = true;
   if (DoubledRewardText) DoubledRewardText->SetActive(true);
   GameData::Save(false);
-  if (TopBar::Instance) TopBar::Instance->Refresh();  // TEMP
-}
-
-void FinishMissionPanel::SendMissionEndEvent() const {
-  AnalyticsEventer::AddLog(GameData::CurrentMissionEndAnalyticsEvent());
+  TopBar::UpdateTopBar();
 }
 
 void FinishMissionPanel::GateUnlessDoubled() const {
-  if (RewardDoubled) return;
-  if (InterstitialTimer* gate = InterstitialTimer::Instance.get()) gate->ShowInterstitialIfReadyGameplay();
+  if (!RewardDoubled) crashpanels::GameplayInterstitialGate();
 }
 
 void FinishMissionPanel::MenuButton() {
-  if (AudioManager* audio = AudioManager::Instance.get()) audio->StopMusic();
+  crashpanels::StopMusic();
   engine::Time::SetTimeScale(1.f);
-  LoadScene("Garage");
-  SendMissionEndEvent();
+  crashpanels::Load("Garage");
+  crashpanels::SendMissionEndEvent();
   GateUnlessDoubled();
 }
 
 void FinishMissionPanel::RestartButton() {
-  SendMissionEndEvent();
-  LoadScene(std::nullopt);
+  crashpanels::SendMissionEndEvent();
+  crashpanels::Load();
   GateUnlessDoubled();
 }
 
@@ -181,8 +155,8 @@ void FinishMissionPanel::ContinueButton() {
   }
   session->StartMission = true;
   session->Mission2Start += 1;
-  SendMissionEndEvent();
-  LoadScene("NEWFREEMODE");
+  crashpanels::SendMissionEndEvent();
+  crashpanels::Load("NEWFREEMODE");
   GateUnlessDoubled();
 }
 
@@ -205,7 +179,7 @@ void StartFreemodePanel::Awake() {
 }
 
 void StartFreemodePanel::Start() {
-  AllowDynamicResolution(false);
+  crashpanels::AllowDynamicResolution(false);
   MissionCanvas::HideThings2Hide();
 }
 
@@ -216,7 +190,7 @@ void StartFreemodePanel::OnDestroy() {
 void StartFreemodePanel::Hide() { gameObject()->SetActive(false); }
 
 void StartFreemodePanel::StartFreemode() {
-  AllowDynamicResolution(true);
+  crashpanels::AllowDynamicResolution(true);
   engine::EngineAnalytics::CustomEvent(
       engine::text::Format("StartFreeModePanel.Start() : {0}", {SceneLoader::GetCurrSceneName()}));
   Hide();

@@ -163,7 +163,7 @@ void MissionController::PlayerEnteredCheckPoint() {
   // Paid and saved at once: leaving the map from here on loses nothing.
   GameData::SetMoney(GameData::Money() + GetMissionReward());
   GameData::Save(false);
-  if (TopBar::Instance) TopBar::Instance->Refresh();  // TEMP
+  TopBar::UpdateTopBar();
   MissionCanvas::ShowFinishMissionPanel();
   engine::Time::SetTimeScale(0.1f);
 }
@@ -206,7 +206,7 @@ void MissionController::SpawnCarAtMissionStartCP() {
 void MissionController::FinishMission() {
   if (SessionData* session = SessionData::Instance.get()) session->StartMission = false;
   missionFinished_ = true;
-  if (TopBar::Instance) TopBar::Instance->Refresh();  // TEMP
+  TopBar::UpdateTopBar();
   if (car) car->canControl = true;
   if (MissionsContainer* missions = MissionsContainer::Instance()) missions->EnableMissions();
 }
