@@ -37,6 +37,14 @@ void NetworkedView::ReceiveRpc(int senderActor, const std::string& method, const
   h(senderActor, args);
 }
 
+void NetworkedView::SendState(const std::vector<uint8_t>& state) {
+  if (g_channel) g_channel->SendState(viewId, state);
+}
+
+void NetworkedView::ReceiveState(int senderActor, const std::vector<uint8_t>& state) {
+  if (stateHandler_) stateHandler_(senderActor, state);
+}
+
 void NetworkedView::SetChannel(RoomChannel* channel) { g_channel = channel; }
 RoomChannel* NetworkedView::channel() { return g_channel; }
 int NetworkedView::LocalActorNumber() { return g_channel ? g_channel->LocalActorNumber() : g_localActor; }

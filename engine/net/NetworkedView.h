@@ -2,6 +2,7 @@
 // The networked object of the room client: which player controls it, and its remote calls and room
 // events. The game's channel over the room client fills the sending side and delivers incoming calls
 // with the sender the server states; until then sends go nowhere (and are recorded for tests).
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -27,6 +28,8 @@ class RoomChannel {
   virtual void SendRpc(int viewId, const std::string& method, RpcTarget target, int targetActor,
                        const RpcArgs& args) = 0;
   virtual void RaiseEvent(int code) = 0;
+  // Unreliable, sequenced state of an object this device controls.
+  virtual void SendState(int /*viewId*/, const std::vector<uint8_t>& /*state*/) {}
 };
 
 class NetworkedView : public engine::Component {
@@ -44,6 +47,11 @@ class NetworkedView : public engine::Component {
   // The component that owns the method registers its handler by name.
   void AddRpcHandler(const std::string& method, Handler handler);
   void RemoveRpcHandler(const std::string& method);
+  // Frequent state of the object (its position, say): out through the channel, in to the one handler.
+  using StateHandler = std::function<void(int senderActor, const std::vector<uint8_t>& state)>;
+  void SendState(const std::vector<uint8_t>& state);
+  void SetStateHandler(StateHandler handler) { stateHandler_ = std::move(handler); }
+  void ReceiveState(int senderActor, const std::vector<uint8_t>& state);
   // Delivery from the room client; calls to unknown methods are logged and dropped.
   void ReceiveRpc(int senderActor, const std::string& method, const RpcArgs& args);
 
@@ -73,6 +81,7 @@ class NetworkedView : public engine::Component {
 
  private:
   std::map<std::string, Handler> handlers_;
+  StateHandler stateHandler_;
 };
 
 }  // namespace engine::net

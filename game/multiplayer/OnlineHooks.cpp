@@ -1,7 +1,7 @@
 #include "game/multiplayer/OnlineHooks.h"
 
 #include "game/appflow/online/OnlineMatch.h"
-#include "game/multiplayer/MultiplayerDeathScreen.h"
+#include "game/multiplayer/match/MultiplayerDeathScreen.h"
 #include "game/multiplayer/MultiplayerKillStatusManager.h"
 #include "game/multiplayer/MultiplayerPartyController.h"
 #include "game/multiplayer/MultiplayerSpawners.h"
@@ -36,8 +36,7 @@ class CarHooks final : public OnlineCarHooks {
   std::optional<PlayerCar> CurrentPlayerCar() const override {
     MultiplayerSpawners* spawner = MultiplayerSpawners::Instance();
     if (!spawner) return std::nullopt;
-    return PlayerCar{dynamic_cast<CarPhysicsController*>(spawner->PlayerController.get()),
-                     dynamic_cast<CarHealth*>(spawner->PlayerCarHealth.get())};
+    return PlayerCar{spawner->PlayerController.get(), spawner->PlayerCarHealth.get()};
   }
   void AddKill(int actor) override {
     if (MultiplayerKillStatusManager* table = MultiplayerKillStatusManager::Instance()) {

@@ -34,7 +34,10 @@ bool FromNet(const net::Value::Array& args, RpcArgs* out) {
 
 void RoomClientChannel::Ensure() {
   // Adding is idempotent, and a client made afresh (after a reset) gets the channel too.
-  net::RoomService::Client().AddCallbackTarget(&The());
+  auto& client = net::RoomService::Client();
+  client.AddCallbackTarget(&The());
+  // Set up once the client is already in a room: the views send through it from now on.
+  if (client.InRoom() && !NetworkedView::channel()) NetworkedView::SetChannel(&The());
 }
 
 int RoomClientChannel::LocalActorNumber() const { return net::RoomService::Client().LocalActorNumber(); }
@@ -49,6 +52,15 @@ void RoomClientChannel::SendRpc(int viewId, const std::string& method, net::RpcT
 
 void RoomClientChannel::RaiseEvent(int code) {
   net::RoomService::Client().RaiseEvent(static_cast<uint8_t>(code), net::Value(), net::ReceiverGroup::Others);
+}
+
+void RoomClientChannel::SendState(int viewId, const std::vector<uint8_t>& state) {
+  net::RoomService::Client().SendState(viewId, state);
+}
+
+void RoomClientChannel::OnState(int senderActor, int viewId, const net::Bytes& state) {
+  // States of objects not (or no longer) here are normal in flight: dropped quietly.
+  if (NetworkedView* view = Find(viewId)) view->ReceiveState(senderActor, state);
 }
 
 void RoomClientChannel::OnEvent(uint8_t code, const net::Value&, int senderActor) {

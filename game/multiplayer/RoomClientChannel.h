@@ -31,9 +31,11 @@ class RoomClientChannel : public engine::net::RoomChannel, public engine::net::R
   void SendRpc(int viewId, const std::string& method, engine::net::RpcTarget target, int targetActor,
                const engine::net::RpcArgs& args) override;
   void RaiseEvent(int code) override;
+  void SendState(int viewId, const std::vector<uint8_t>& state) override;
 
   void OnEvent(uint8_t code, const engine::net::Value& payload, int senderActor) override;
   void OnRpc(int senderActor, int viewId, const std::string& method, const engine::net::Value::Array& args) override;
+  void OnState(int senderActor, int viewId, const engine::net::Bytes& state) override;
   void OnInstantiate(const engine::net::InstantiateInfo& info) override;
   void OnDestroyObject(int viewId) override;
   void OnJoinedRoom() override;

@@ -16,6 +16,9 @@
 #include "game/vehicle/disassemblecars/DisassembleManager.h"
 #include "game/vehicle/dummy/CarManeken.h"
 #include "game/vehicle/gamemode/OnlineSkinner.h"
+#include "engine/net/NetworkedView.h"
+#include "game/multiplayer/match/CarStateSync.h"
+#include "game/multiplayer/match/OnlineSkinSync.h"
 #include "game/vehicle/health_damage/CarHealth.h"
 #include "scenes/cars/DamageCar.h"
 
@@ -114,6 +117,10 @@ void BuildCarModel(GameObject& root, const CarModelSpec& s) {
     dm->BodyProgDamageMaterial->SetColor("_ColorPaint", s.paint);
   }
   root.AddComponent<OnlineSkinner>()->skins = SkinsOf(s);
+  // Online the same model is the networked car: its view, its skin and its moving state.
+  root.AddComponent<engine::net::NetworkedView>();
+  root.AddComponent<OnlineSkinSync>();
+  root.AddComponent<CarStateSync>();
   AddRims(root, s);
   cars::AddDummy(root);
 

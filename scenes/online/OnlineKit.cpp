@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/LayoutGroup.h"
 #include "game/appflow/NoInternetPopup.h"
 #include "game/multiplayer/MultiplayerExtensions.h"
 #include "game/multiplayer/session/MultiplayerInternetStatus.h"
@@ -37,9 +38,15 @@ engine::Button* Labelled(GameObject* parent, const std::string& name, Vector2 at
   return b->GetComponent<engine::Button>();
 }
 
-namespace {
+// A column that lays its children out top to bottom.
+GameObject* Column(GameObject* parent, const std::string& name, Vector2 at, Vector2 size) {
+  GameObject* g = Panel(parent, name, true, size);
+  engine::RectOf(g)->SetAnchoredPosition(at);
+  auto* layout = g->AddComponent<engine::VerticalLayoutGroup>();
+  layout->spacing = 8;
+  return g;
+}
 
-// A small panel with a line of text on a backdrop.
 GameObject* Notice(GameObject* canvas, const std::string& name, Vector2 size, const std::string& text) {
   GameObject* g = Panel(canvas, name, true, size);
   style::Backdrop(g, {0, 0}, size);
@@ -47,8 +54,6 @@ GameObject* Notice(GameObject* canvas, const std::string& name, Vector2 size, co
   engine::RectOf(t->gameObject())->SetSizeDelta({size.x - 20, size.y - 20});
   return g;
 }
-
-}  // namespace
 
 void AddSpinnerAndNotices(GameObject* canvas) {
   auto* spinner = GameObject::Create("Spinner")->AddComponent<QuickLoaderPopup>();
@@ -66,50 +71,6 @@ void AddSpinnerAndNotices(GameObject* canvas) {
     if (ref) ref->Hide();
   });
   noInternet->SetActive(false);
-}
-
-namespace {
-
-// The match's panels and connection-loss panel, and what the match's car spawner would do for the
-// handshake (dispatch back on, this device loaded).
-void BuildStandIn(const std::string& name) {
-  engine::Debug::Log("[" + name + "] stand-in map: the online match is not built yet");
-  GameObject* canvas = engine::CreateUiObject("Canvas");
-  canvas->AddComponent<engine::Canvas>();
-  canvas->AddComponent<engine::CanvasScaler>();
-  auto* windows = GameObject::Create("WindowSwitch")->AddComponent<MultiplayerWindowSwitch>();
-  windows->awaitingPlayersPanel = Notice(canvas, "Awaiting", {900, 200}, "Waiting for the other players");
-  windows->gameplayPanel = Notice(canvas, "Gameplay", {900, 200}, name);
-  windows->pausePanel = Notice(canvas, "Pause", {900, 300}, "Paused");
-  windows->continueButtonInPausePanel = Labelled(windows->pausePanel.get(), "Continue", {0, -90}, "Continue")->gameObject();
-  windows->awaitingPlayersPanel->SetActive(false);
-  windows->gameplayPanel->SetActive(false);
-  windows->pausePanel->SetActive(false);
-
-  auto* status = GameObject::Create("InternetStatus")->AddComponent<MultiplayerInternetStatus>();
-  GameObject* lost = Notice(canvas, "ConnectionLost", {900, 360}, "Connection lost");
-  engine::RectOf(lost->transform()->Find("Text")->gameObject())->SetAnchoredPosition({0, 100});
-  engine::Ref<MultiplayerInternetStatus> ref = status;
-  status->noInternetPanel = lost;
-  status->reconnectButton = Labelled(lost, "Reconnect", {-170, -80}, "Reconnect", [ref] {
-    if (ref) ref->AttemptReconnect();
-  })->gameObject();
-  Labelled(lost, "Close", {170, -80}, "Menu", [ref] {
-    if (ref) ref->ClosePanel();
-  });
-  lost->SetActive(false);
-  AddSpinnerAndNotices(canvas);
-
-  engine::net::RoomService::Client().SetMessageQueueRunning(true);
-  if (MultiplayerExtensions::IsMultiplayer()) MultiplayerPartyController::Instance()->NotifySceneLoaded();
-}
-
-}  // namespace
-
-void RegisterMapStandIns() {
-  for (const char* name : {kDerbyMap, kFreeRideMap}) {
-    engine::SceneManager::Register(name, [n = std::string(name)](engine::Scene&) { BuildStandIn(n); });
-  }
 }
 
 }  // namespace scenes::online

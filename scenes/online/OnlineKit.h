@@ -17,7 +17,13 @@ engine::Button* Labelled(engine::GameObject* parent, const std::string& name, en
                          const std::string& caption, std::function<void()> onClick = {});
 // "Spinner" (the network wait), "Toast" and "NoInternet" on the canvas, with their components.
 void AddSpinnerAndNotices(engine::GameObject* canvas);
-// Stand-ins of the derby and free-ride maps until the match scenes exist.
-void RegisterMapStandIns();
+// A column that lays its children out top to bottom.
+engine::GameObject* Column(engine::GameObject* parent, const std::string& name, engine::Vector2 at,
+                           engine::Vector2 size);
+// A small panel with a line of text on a backdrop.
+engine::GameObject* Notice(engine::GameObject* canvas, const std::string& name, engine::Vector2 size,
+                           const std::string& text);
+// The online maps (derby arena and free-ride city) and the room objects their matches create.
+void RegisterMatchMaps();
 
 }  // namespace scenes::online

@@ -73,15 +73,6 @@ const std::shared_ptr<const SceneDataInfoStorage>& AllMaps() {
   return maps;
 }
 
-// A column that lays its children out top to bottom.
-GameObject* Column(GameObject* parent, const std::string& name, Vector2 at, Vector2 size) {
-  GameObject* g = Panel(parent, name, true, size);
-  engine::RectOf(g)->SetAnchoredPosition(at);
-  auto* layout = g->AddComponent<engine::VerticalLayoutGroup>();
-  layout->spacing = 8;
-  return g;
-}
-
 engine::Toggle* AddToggle(GameObject* parent, const std::string& name, Vector2 at, const std::string& caption, bool on) {
   GameObject* g = AddButton(parent, name, at, {});
   engine::Destroy(g->GetComponent<engine::Button>());
@@ -304,7 +295,7 @@ void Register() {
                                   R"(","AndroidUpdateVersion":")" + version + R"("}}})");
   RegisterTemplates();
   engine::SceneManager::Register(kSceneName, Build);
-  RegisterMapStandIns();
+  RegisterMatchMaps();
 }
 
 }  // namespace scenes::online

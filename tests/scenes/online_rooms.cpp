@@ -158,7 +158,6 @@ TEST_F(OnlineRoomsTest, FourPlayersGetReadyAndEveryClientCountsDownToTheMap) {
   }));
   EXPECT_TRUE(engine::GameObject::Find("Canvas/Online/DerbyRoom/Countdown"));
   ASSERT_TRUE(StepUntil([&] { return engine::SceneManager::GetActiveScene().name() == "DerbyArena"; }, 8));
-  EXPECT_TRUE(log.Contains("[DerbyArena] stand-in map"));
   EXPECT_TRUE(StepUntil([&] { return b1.Got(C(Code::SceneLoaded)); })) << "the map tells the others it has loaded";
 }
 

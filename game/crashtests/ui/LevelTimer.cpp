@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Time.h"
+#include "game/appflow/online/OnlineMatch.h"
 #include "game/modes/carcontainer/CarContainer.h"
 #include "game/crashtests/ui/CrashTestLevelController.h"
 #include "game/crashtests/ui/CrashTestRules.h"
@@ -27,7 +28,7 @@ void LevelTimer::Update() {
 
 void LevelTimer::EndLevel() {
   enableTimer = false;
-  // Crash-test levels are single player only.
+  if (OnlineMatch::IsMultiplayer()) return;  // online the timer never wrecks a car
   if (!CarContainer::Instance || !CarContainer::Instance->currCar) return;
   if (auto* health = CarContainer::Instance->currCar->GetComponent<CarHealth>()) health->WreckCar();
 }

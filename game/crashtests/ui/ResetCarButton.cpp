@@ -1,15 +1,9 @@
 #include "game/crashtests/ui/ResetCarButton.h"
 
-#include "game/modes/carcontainer/CarContainer.h"
 
-void ResetCarButton::Awake() {
-  engine::Ref<ResetCarButton> self(this);
-  CarContainer::AddOnSpawnCallback([self] {
-    if (self && CarContainer::Instance && CarContainer::Instance->currCar) {
-      self->_carController = CarContainer::Instance->currCar->GetComponent<CarPhysicsController>();
-    }
-  });
-}
+void ResetCarButton::Awake() { follow_.Begin(this, &_carController, &_playerCarHealth); }
+
+void ResetCarButton::OnDestroy() { follow_.End(); }
 
 void ResetCarButton::Update() {
   if (!_carController) return;

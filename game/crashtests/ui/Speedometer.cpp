@@ -2,16 +2,9 @@
 
 #include <cstdio>
 
-#include "game/modes/carcontainer/CarContainer.h"
+void Speedometer::Awake() { follow_.Begin(this, &_playerCarController, &_playerCarHealth); }
 
-void Speedometer::Awake() {
-  engine::Ref<Speedometer> self(this);
-  CarContainer::AddOnSpawnCallback([self] {
-    if (self && CarContainer::Instance && CarContainer::Instance->currCar) {
-      self->_playerCarController = CarContainer::Instance->currCar->GetComponent<CarPhysicsController>();
-    }
-  });
-}
+void Speedometer::OnDestroy() { follow_.End(); }
 
 void Speedometer::LateUpdate() {
   if (!speedText) return;

@@ -203,12 +203,14 @@ void CarHealth::DamageCar(float damage, engine::CarController* attacker, bool li
   SetCarHp(_carHp - d);
   UpdateSmokeAndFire();
   UpdateScratches();
-  if (_carHp == 0.f && EnableWreck) {
+  const bool wrecks = _carHp == 0.f && EnableWreck;
+  // The others hear of the wreck before the kill credit, and before a derby wreck takes the car's view.
+  if (IsMultiplayer()) SendHealthToOthers();
+  if (wrecks) {
     if (IsMultiplayer()) OnCarKilledByOther(_killer->Get(engine::Time::time()));
     WreckCar();
   }
   UpdateDisplay();
-  if (IsMultiplayer()) SendHealthToOthers();
 }
 
 void CarHealth::OnCarKilledByOther(engine::CarController* killer) {

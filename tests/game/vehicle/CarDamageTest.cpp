@@ -234,8 +234,8 @@ TEST_F(CarDamageTest, OnlineRamCreditsTheRammerWithinTheWindowOnly) {
   auto* h = me->GetComponent<CarHealth>();
   h->DamageCar(1.f, rammer->GetComponent<ImpactCar>(), true);  // 3.5: wrecked at once
   EXPECT_TRUE(h->IsCarWrecked());
-  EXPECT_EQ(kills->kills[2], 1);
-  EXPECT_EQ(kills->kills[0], 0);
+  EXPECT_EQ(kills->ScoreViews().at(2).first, 1);
+  EXPECT_EQ(kills->ScoreViews().at(0).first, 0);
 }
 
 TEST_F(CarDamageTest, RemoteCallsTrustOnlyTheOwnerAndTheSender) {
