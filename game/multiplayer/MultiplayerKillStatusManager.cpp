@@ -36,20 +36,10 @@ std::vector<engine::Ref<CarHealth>>& Credited() {
 }
 }  // namespace
 
-engine::Event<>& MultiplayerKillStatusManager::OnPlayerKillsUpdate() {
-  static engine::Event<> e;
-  static engine::RuntimeEpoch epoch;
-  if (epoch.Renewed()) {
-    e.Clear();
-    e.Add([] {});
-  }
-  return e;
-}
+engine::Event<>& MultiplayerKillStatusManager::OnPlayerKillsUpdate() { return OnlineEvent<MultiplayerKillStatusManager>(); }
 
 MultiplayerKillStatusManager* MultiplayerKillStatusManager::Instance() {
-  if (!g_instance && Client().IsMasterClient() && !engine::FindObjectOfType<MultiplayerKillStatusManager>()) {
-    RoomClientChannel::Instantiate(kResource, engine::Vector3{}, engine::Quaternion::identity, true);
-  }
+  if (!g_instance) RoomClientChannel::InstantiateRoomObjectOnMaster<MultiplayerKillStatusManager>(kResource);
   return g_instance.get();
 }
 

@@ -107,6 +107,8 @@ engine::GameObject* RoomClientChannel::Instantiate(const std::string& resource, 
   return Create(resource, viewId, roomObject ? 0 : client.LocalActorNumber(), position, rotation);
 }
 
+bool RoomClientChannel::IsMasterClient() { return net::RoomService::Client().IsMasterClient(); }
+
 void RoomClientChannel::Destroy(NetworkedView* view) {
   if (!view) return;
   net::RoomService::Client().Destroy(view->viewId);

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/math/Quaternion.h"
 #include "engine/core/math/Vector3.h"
@@ -25,6 +26,12 @@ class RoomClientChannel : public engine::net::RoomChannel, public engine::net::R
   static engine::GameObject* Instantiate(const std::string& resource, const engine::Vector3& position,
                                          const engine::Quaternion& rotation, bool roomObject);
   static void Destroy(engine::net::NetworkedView* view);
+  // On the master: makes the room object `resource` at the origin when the scene holds no T yet.
+  template <class T>
+  static void InstantiateRoomObjectOnMaster(const std::string& resource) {
+    if (IsMasterClient() && !engine::FindObjectOfType<T>()) Instantiate(resource, {}, engine::Quaternion::identity, true);
+  }
+  static bool IsMasterClient();
   static engine::net::NetworkedView* Find(int viewId);
 
   int LocalActorNumber() const override;

@@ -1,28 +1,13 @@
 #include "game/multiplayer/lobby/MultiplayerRoomView.h"
 
-#include "engine/core/RuntimeEpoch.h"
 #include "engine/locale/Localization.h"
 #include "game/multiplayer/OnlineCallbacks.h"
 #include "game/multiplayer/lobby/OpenMultiplayerPanel.h"
 
-engine::Event<>& MultiplayerRoomView::OnDerbyRoomIntend() {
-  static engine::Event<> e;
-  static engine::RuntimeEpoch epoch;
-  if (epoch.Renewed()) {
-    e.Clear();
-    e.Add([] {});
-  }
-  return e;
-}
+engine::Event<>& MultiplayerRoomView::OnDerbyRoomIntend() { return OnlineEvent<struct DerbyRoomIntend>(); }
 
 engine::Event<const std::string&>& MultiplayerRoomView::OnFreeRideRoomIntend() {
-  static engine::Event<const std::string&> e;
-  static engine::RuntimeEpoch epoch;
-  if (epoch.Renewed()) {
-    e.Clear();
-    e.Add([](const std::string&) {});
-  }
-  return e;
+  return OnlineEvent<struct FreeRideRoomIntend, const std::string&>();
 }
 
 void MultiplayerRoomView::Check(const std::string& roomsName, int maxPlayersCount, int currentPlayersCount,

@@ -1,7 +1,6 @@
 #include "game/multiplayer/match/MultiplayerCoin.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/RuntimeEpoch.h"
 #include "engine/net/NetworkedView.h"
 #include "engine/physics/Collider.h"
 #include "game/multiplayer/OnlineCallbacks.h"
@@ -15,12 +14,7 @@ namespace {
 constexpr const char* kPicked = "NotifyCoinPicked";
 }
 
-engine::Event<engine::Transform*>& MultiplayerCoin::OnCoinSpawned() {
-  static engine::Event<engine::Transform*> e;
-  static engine::RuntimeEpoch epoch;
-  if (epoch.Renewed()) e.Clear();
-  return e;
-}
+engine::Event<engine::Transform*>& MultiplayerCoin::OnCoinSpawned() { return OnlineEvent<MultiplayerCoin, engine::Transform*>(); }
 
 NetworkedView* MultiplayerCoin::view() const { return GetComponent<NetworkedView>(); }
 

@@ -4,7 +4,6 @@
 #include "engine/core/KeyValueStore.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
-#include "engine/core/RuntimeEpoch.h"
 #include "engine/core/math/Random.h"
 #include "engine/locale/Localization.h"
 #include "engine/media/AudioSource.h"
@@ -29,20 +28,10 @@ constexpr const char* kPlayerPicked = "OnPlayerPickedUpCoin";
 engine::Ref<MultiplayerCoinManager> g_instance;
 }  // namespace
 
-engine::Event<>& MultiplayerCoinManager::OnCoinPickedUpEvent() {
-  static engine::Event<> e;
-  static engine::RuntimeEpoch epoch;
-  if (epoch.Renewed()) {
-    e.Clear();
-    e.Add([] {});
-  }
-  return e;
-}
+engine::Event<>& MultiplayerCoinManager::OnCoinPickedUpEvent() { return OnlineEvent<MultiplayerCoinManager>(); }
 
 MultiplayerCoinManager* MultiplayerCoinManager::Instance() {
-  if (!g_instance && Client().IsMasterClient() && !engine::FindObjectOfType<MultiplayerCoinManager>()) {
-    RoomClientChannel::Instantiate(kResource, engine::Vector3{}, engine::Quaternion::identity, true);
-  }
+  if (!g_instance) RoomClientChannel::InstantiateRoomObjectOnMaster<MultiplayerCoinManager>(kResource);
   return g_instance.get();
 }
 
