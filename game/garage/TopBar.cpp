@@ -4,13 +4,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Text.h"
-#include "game/modes/trickscore/ScoreCounter.h"
 #include "game/profile/oddscripts/GameData.h"
 
 void TopBar::Awake() {
   Instance = this;
-  // Money paid in play (a trick combo) shows at once.
-  ScoreCounter::OnMoneyPaid.Add(this, [this] { Refresh(); });
+  // Money and experience paid anywhere (a combo, a mission, a coin) show at once.
+  GameData::figuresChanged.Add(this, [this] { Refresh(); });
 }
 
 void TopBar::ShowTopBar() {

@@ -11,6 +11,7 @@
 #include "game/garage/arenashop/MenuWidgets.h"
 #include "game/multiplayer/session/OnlineMaps.h"
 #include "scenes/appflow/MenuKit.h"
+#include "scenes/challenges/ChallengeTiles.h"
 #include "scenes/menu/ArenaLevels.h"
 #include "scenes/menu/MenuParts.h"
 #include "scenes/online/OnlineScenes.h"
@@ -24,8 +25,6 @@ namespace scenes::menu {
 
 namespace {
 
-constexpr int kChallengeColumns = 5;
-const engine::Vector2 kTile{300, 90};
 
 // What the locations page shows of the loader's browsed location.
 struct LocationView {
@@ -112,15 +111,10 @@ GameObject* LocationsPage(GameObject* canvas, Ref<Tervo::SceneLoader> l, std::sh
   return page;
 }
 
-GameObject* ChallengesPage(GameObject* canvas, Ref<Tervo::SceneLoader> l) {
+GameObject* ChallengesPage(GameObject* canvas) {
   GameObject* page = Page(canvas, "Challenges", "Challenges");
-  const int n = static_cast<int>(ChallengeScenes().size());
-  for (int i = 0; i < n; ++i) {
-    const engine::Vector2 at{(i % kChallengeColumns - 2) * 340.f, 220.f - (i / kChallengeColumns) * 140.f};
-    SizedButton(page, "Challenge" + std::to_string(i + 1), at, kTile, "Challenge " + std::to_string(i + 1), [l, i] {
-      if (l) l->LoadChallenge(i);
-    });
-  }
+  // Each tile shows its best time, a cup once finished, and a lock until the one before is finished.
+  challenges::ChallengeTiles(page);
   return page;
 }
 
@@ -131,7 +125,7 @@ void BuildModes(GameObject* canvas, Tervo::SceneLoader* loader, engine::Vector2 
   Ref<Tervo::SceneLoader> l(loader);
   std::shared_ptr<LocationView> view;
   Ref<GameObject> locations(LocationsPage(canvas, l, &view));
-  Ref<GameObject> challenges(ChallengesPage(canvas, l));
+  Ref<GameObject> challenges(ChallengesPage(canvas));
   GameObject* loading = scenes::appflow::MenuPanel(canvas, "LoadingPanel", {1920, 1080}, false);
   MenuLabel(loading, "Text", {0, 0}, "Loading", 48);
   loader->loading = loading;

@@ -87,8 +87,8 @@ const MenuPlay kPlays[] = {
        EXPECT_EQ(PlayerPrefs::GetInt("ShopCar_Golf", 0), 1);
        EXPECT_EQ(PlayerPrefs::GetInt("CurrentCar", -1), 5);
      }},
-    {"MenuChallenge.play", "Track_3_2",
-     [] { EXPECT_EQ(PlayerPrefs::GetInt("CurrentChallenge", -1), 2); }},
+    {"MenuChallenge.play", "Track_1_2",
+     [] { EXPECT_EQ(PlayerPrefs::GetInt("CurrentChallenge", -1), 0) << "the locked third tile opened nothing"; }},
     {"MenuFallCars.play", "zEditor2", [] { EXPECT_EQ(PlayerPrefs::GetString("SceneName"), "zEditor2"); }},
 };
 

@@ -6,7 +6,6 @@
 #include "engine/core/Text.h"
 #include "engine/core/Transform.h"
 #include "game/appflow/sceneloader/SceneLoader.h"
-#include "game/garage/TopBar.h"
 #include "game/modes/missions_checkpoints/PlayerCar.h"
 #include "game/modes/trickscore/ScoreCounter.h"
 #include "game/profile/oddscripts/GameConstants.h"
@@ -65,7 +64,7 @@ void CoinsContainer::CoinCollected(int coinNum) {
   if (ScoreCounter* counter = _scoreCounter.get()) counter->IncreaseMoneyScore(GameConstants::CoinCollectedReward);
   ScoreCanvas::ShowCoinReward(reward);
   if (CoinsProgress* label = CoinsProgress::Instance.get()) label->RefreshCoinsProgress();
-  TopBar::UpdateTopBar();
+  GameData::figuresChanged();
 }
 
 void CoinTrigger::OnTriggerEnter(engine::Collider* other) {

@@ -7,7 +7,6 @@
 #include "engine/services/EngineAnalytics.h"
 #include "engine/ui/TweenShortcuts.h"
 #include "game/appflow/sceneloader/SceneLoader.h"
-#include "game/garage/TopBar.h"
 #include "game/modes/MissionCanvas.h"
 #include "game/modes/MissionsContainer.h"
 #include "game/modes/crashpanels/PanelActions.h"
@@ -126,7 +125,7 @@ void FinishMissionPanel::CompleteMethod() {
   RewardDoubled = true;
   if (DoubledRewardText) DoubledRewardText->SetActive(true);
   GameData::Save(false);
-  TopBar::UpdateTopBar();
+  GameData::figuresChanged();
 }
 
 void FinishMissionPanel::GateUnlessDoubled() const {

@@ -8,7 +8,6 @@
 #include "engine/core/Time.h"
 #include "engine/core/Text.h"
 #include "game/appflow/WaypointArrow.h"
-#include "game/garage/TopBar.h"
 #include "game/modes/MissionCanvas.h"
 #include "game/modes/MissionsContainer.h"
 #include "game/modes/missioncanvas/StartFreemodePanel.h"
@@ -163,7 +162,7 @@ void MissionController::PlayerEnteredCheckPoint() {
   // Paid and saved at once: leaving the map from here on loses nothing.
   GameData::SetMoney(GameData::Money() + GetMissionReward());
   GameData::Save(false);
-  TopBar::UpdateTopBar();
+  GameData::figuresChanged();
   MissionCanvas::ShowFinishMissionPanel();
   engine::Time::SetTimeScale(0.1f);
 }
@@ -206,7 +205,7 @@ void MissionController::SpawnCarAtMissionStartCP() {
 void MissionController::FinishMission() {
   if (SessionData* session = SessionData::Instance.get()) session->StartMission = false;
   missionFinished_ = true;
-  TopBar::UpdateTopBar();
+  GameData::figuresChanged();
   if (car) car->canControl = true;
   if (MissionsContainer* missions = MissionsContainer::Instance()) missions->EnableMissions();
 }

@@ -93,7 +93,6 @@ void ScoreCounter::ResetScore() {
     GameData::SetMoney(GameData::Money() + paid);
     GameData::SetTotalExp(GameData::TotalExp() + paid);
     ScoreCanvas::ShowMoneyReward(score);
-    OnMoneyPaid();
     GameData::Save(false);
   }
   ScoreCanvas::HideScore();

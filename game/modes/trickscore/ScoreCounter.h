@@ -37,9 +37,6 @@ class ScoreCounter : public CrashScoreCounter {
   float SPscore = 0.f;     // experience paid by this counter in this level
   float MoneyScore = 0.f;  // money paid by it, plus the map-coin rewards reported to it
 
-  // Raised after a combo is paid into the profile: the garage's top bar shows the figures anew.
-  static inline engine::Event<> OnMoneyPaid;
-
   // An impact the deformation adapter processed; `damage` is half the car's speed.
   void CrashScore(float damage) override;
   void IncreaseMoneyScore(float increase_score) { MoneyScore += increase_score; }

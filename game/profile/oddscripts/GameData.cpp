@@ -166,7 +166,9 @@ bool GameData::SetMoney(float value) {
     const float raised = savedValues.TotalMoney + (value - savedValues.Money);
     savedValues.TotalMoney = std::isinf(raised) ? FLT_MAX : raised;
   }
+  const bool changed = value != savedValues.Money;
   savedValues.Money = value;
+  if (changed) figuresChanged();
   return true;
 }
 
@@ -175,8 +177,10 @@ void GameData::SetTotalMoney(float value) { savedValues.TotalMoney = value; }
 float GameData::TotalExp() { return savedValues.TotalExp; }
 
 void GameData::SetTotalExp(float value) {
+  const bool changed = value != savedValues.TotalExp;
   savedValues.TotalExp = value;
   if (Instance) Instance->SubmitLevelAchieve();
+  if (changed) figuresChanged();
 }
 
 int GameData::Level() { return ComputeLevel().level; }

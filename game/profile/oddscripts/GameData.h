@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/services/SaveGame.h"
 #include "game/profile/newcars/NewCarsAddData.h"
@@ -35,6 +36,9 @@ class GameData : public engine::Component {
   static void SetPlayerName(std::string_view name);
   static const std::string& PlayerHome();
   static void SetPlayerHome(std::string_view home);
+  // Raised when money or experience changes, and by callers that want the views of them (the garage's top
+  // bar) shown anew: lower layers reach those views through it.
+  static inline engine::Event<> figuresChanged;
   static float Money();
   // A raise also raises TotalMoney by the difference. A value that is not a finite number is refused.
   static bool SetMoney(float value);
