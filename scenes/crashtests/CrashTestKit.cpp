@@ -201,6 +201,20 @@ const Sprites& StarSprites() {
   return s;
 }
 
+GameObject* AddPanel(GameObject* parent, const std::string& name, Vector2 size, Vector2 at) {
+  GameObject* g = engine::CreateUiObject(name, parent->transform());
+  engine::RectOf(g)->SetSizeDelta(size);
+  engine::RectOf(g)->SetAnchoredPosition(at);
+  return g;
+}
+
+engine::Text* AddTitle(GameObject* parent, const std::string& name, Vector2 at, const std::string& text) {
+  engine::Text* t = AddLabel(parent, name, at, text);
+  style::Style(t, style::TextRole::Title);
+  engine::RectOf(t->gameObject())->SetSizeDelta({900, style::LineBoxHeight(style::TextRole::Title)});
+  return t;
+}
+
 engine::Text* AddLabel(GameObject* parent, const std::string& name, Vector2 at, const std::string& text) {
   GameObject* g = engine::CreateUiObject(name, parent->transform());
   engine::RectOf(g)->SetAnchoredPosition(at);

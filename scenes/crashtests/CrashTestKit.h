@@ -125,6 +125,11 @@ engine::GameObject* AddButton(engine::GameObject* parent, const std::string& nam
 // An on-screen driving control that the `axis` (the arrow keys) in direction `sign` holds too.
 CarTouchControl* Pedal(engine::GameObject* parent, const std::string& name, engine::Vector2 at, const char* axis,
                        float sign);
+// An empty rect of `size` at `at` under `parent`, to hang a group of widgets on.
+engine::GameObject* AddPanel(engine::GameObject* parent, const std::string& name, engine::Vector2 size,
+                             engine::Vector2 at = {0, 0});
+// A line in the title style, 900 wide.
+engine::Text* AddTitle(engine::GameObject* parent, const std::string& name, engine::Vector2 at, const std::string& text);
 engine::Text* AddLabel(engine::GameObject* parent, const std::string& name, engine::Vector2 at,
                        const std::string& text);
 

@@ -35,20 +35,6 @@ namespace scenes::freemode {
 
 namespace {
 
-GameObject* Panel(GameObject* parent, const std::string& name, Vector2 size, Vector2 at = {0, 0}) {
-  GameObject* g = engine::CreateUiObject(name, parent->transform());
-  engine::RectOf(g)->SetSizeDelta(size);
-  engine::RectOf(g)->SetAnchoredPosition(at);
-  return g;
-}
-
-engine::Text* Title(GameObject* parent, const std::string& name, Vector2 at, const std::string& text) {
-  engine::Text* t = AddLabel(parent, name, at, text);
-  style::Style(t, style::TextRole::Title);
-  engine::RectOf(t->gameObject())->SetSizeDelta({900, style::LineBoxHeight(style::TextRole::Title)});
-  return t;
-}
-
 MissionController* Current() {
   MissionsContainer* missions = MissionsContainer::Instance();
   return missions ? missions->CurrentMissionController.get() : nullptr;
@@ -70,7 +56,7 @@ std::vector<engine::Ref<engine::Image>> Stars(GameObject* parent, float y) {
 }
 
 GameObject* DrivingButtons(GameObject* hud) {
-  GameObject* panel = Panel(hud, "Controls", {1920, 300}, {0, -390});
+  GameObject* panel = scenes::crashtests::AddPanel(hud, "Controls", {1920, 300}, {0, -390});
   auto* buttons = panel->AddComponent<MobileButtons>();
   buttons->gasButton = Pedal(panel, "Gas", {780, 0}, "Vertical", 1.f);
   buttons->brakeButton = Pedal(panel, "Brake", {540, 0}, "Vertical", -1.f);
@@ -84,7 +70,7 @@ GameObject* DrivingButtons(GameObject* hud) {
 
 // What the player drives with; hidden while a panel is open.
 GameObject* Hud(GameObject* canvas, MissionCanvas* mc, CarPhysicsController* car) {
-  GameObject* hud = Panel(canvas, "HUD", {1920, 1080});
+  GameObject* hud = scenes::crashtests::AddPanel(canvas, "HUD", {1920, 1080});
   GameObject* controls = DrivingButtons(hud);
   GameObject* start = AddButton(hud, "MissionButton", {0, -230}, mc, [](MissionCanvas& c) { c.PreStartMission(); });
   start->GetComponent<engine::Button>()->caption = "Start mission";
@@ -109,7 +95,7 @@ GameObject* Hud(GameObject* canvas, MissionCanvas* mc, CarPhysicsController* car
 }
 
 void MissionHud(GameObject* canvas, MissionCanvas* mc) {
-  GameObject* progress = Panel(canvas, "ProgressBack", {360, 90}, {-600, 300});
+  GameObject* progress = scenes::crashtests::AddPanel(canvas, "ProgressBack", {360, 90}, {-600, 300});
   style::Backdrop(progress, {0, 0}, {360, 90});
   AddLabel(progress, "Caption", {-90, 0}, "checkpoint");
   mc->ProgressText = AddLabel(progress, "Progress", {110, 0}, "");
@@ -119,31 +105,31 @@ void MissionHud(GameObject* canvas, MissionCanvas* mc) {
   style::Backdrop(canvas, {600, 400}, {300, 80});
   mc->MissionTimer = AddLabel(canvas, "MissionTimer", {600, 400}, "");
   engine::RectOf(mc->MissionTimer->gameObject())->SetSizeDelta({280, 60});
-  GameObject* countdownBack = Panel(canvas, "CountdownBack", {300, 160}, {0, 100});
+  GameObject* countdownBack = scenes::crashtests::AddPanel(canvas, "CountdownBack", {300, 160}, {0, 100});
   style::Backdrop(countdownBack, {0, 0}, {300, 160});
-  mc->TimerText = Title(countdownBack, "Countdown", {0, 0}, "");
+  mc->TimerText = scenes::crashtests::AddTitle(countdownBack, "Countdown", {0, 0}, "");
   engine::RectOf(mc->TimerText->gameObject())->SetSizeDelta({280, 140});
   mc->TimerText->gameObject()->SetActive(false);
 
-  GameObject* done = Panel(canvas, "MissionsProgress", {360, 80}, {600, 300});
+  GameObject* done = scenes::crashtests::AddPanel(canvas, "MissionsProgress", {360, 80}, {600, 300});
   style::Backdrop(done, {0, 0}, {360, 80});
   AddLabel(done, "Text", {0, 0}, "");
   done->AddComponent<MissionsProgress>();
 
-  GameObject* coins = Panel(canvas, "CoinsProgressBack", {300, 80}, {-600, 400});
+  GameObject* coins = scenes::crashtests::AddPanel(canvas, "CoinsProgressBack", {300, 80}, {-600, 400});
   style::Backdrop(coins, {0, 0}, {300, 80});
   AddLabel(coins, "Caption", {-70, 0}, "coins");
-  GameObject* count = Panel(coins, "Count", {160, 60}, {70, 0});
+  GameObject* count = scenes::crashtests::AddPanel(coins, "Count", {160, 60}, {70, 0});
   AddLabel(count, "Text", {0, 0}, "");
   count->AddComponent<CoinsProgress>();
   mc->CoinsProgressBack = coins;
 }
 
 StartMissionPanel* StartPanel(GameObject* canvas) {
-  GameObject* panel = Panel(canvas, "StartMissionPanel", {1920, 1080});
+  GameObject* panel = scenes::crashtests::AddPanel(canvas, "StartMissionPanel", {1920, 1080});
   style::Backdrop(panel, {0, 60}, {1100, 720});
   auto* p = panel->AddComponent<StartMissionPanel>();
-  p->Title = Title(panel, "Title", {0, 340}, "");
+  p->Title = scenes::crashtests::AddTitle(panel, "Title", {0, 340}, "");
   AddLabel(panel, "TimeCaption", {-200, 250}, "time");
   AddLabel(panel, "RewardCaption", {250, 250}, "reward");
   engine::Ref<engine::Text>* times[] = {&p->Time1, &p->Time2, &p->Time3};
@@ -164,10 +150,10 @@ StartMissionPanel* StartPanel(GameObject* canvas) {
 }
 
 FinishMissionPanel* ResultPanel(GameObject* canvas) {
-  GameObject* panel = Panel(canvas, "FinishMissionPanel", {1920, 1080});
+  GameObject* panel = scenes::crashtests::AddPanel(canvas, "FinishMissionPanel", {1920, 1080});
   style::Backdrop(panel, {0, 40}, {1200, 820});
   auto* p = panel->AddComponent<FinishMissionPanel>();
-  p->Title = Title(panel, "Title", {0, 380}, "");
+  p->Title = scenes::crashtests::AddTitle(panel, "Title", {0, 380}, "");
   p->PlayerTimeText = AddLabel(panel, "Time", {0, 290}, "");
   engine::RectOf(p->PlayerTimeText->gameObject())->SetSizeDelta({700, 60});
   p->StarOn = crashtests::StarSprites().fullStar;
@@ -203,9 +189,9 @@ FinishMissionPanel* ResultPanel(GameObject* canvas) {
 }
 
 engine::Button* FreeModeStart(GameObject* canvas, const std::string& map) {
-  GameObject* panel = Panel(canvas, "StartFreemodePanel", {1920, 1080});
+  GameObject* panel = scenes::crashtests::AddPanel(canvas, "StartFreemodePanel", {1920, 1080});
   style::Backdrop(panel, {0, 60}, {1100, 600});
-  Title(panel, "Title", {0, 280}, map);
+  scenes::crashtests::AddTitle(panel, "Title", {0, 280}, map);
   AddLabel(panel, "TrialsCaption", {-250, 150}, "trials completed");
   AddLabel(panel, "CoinsCaption", {-250, 60}, "coins collected");
   auto figure = [panel](const std::string& name, Vector2 at) {
@@ -228,7 +214,7 @@ engine::Button* FreeModeStart(GameObject* canvas, const std::string& map) {
 
 // The older checkpoint guide's hint line, hidden until the guide starts.
 void GuideText(GameObject* canvas, CanvasParts& parts) {
-  GameObject* back = Panel(canvas, "GuideBack", {700, 80}, {0, -130});
+  GameObject* back = scenes::crashtests::AddPanel(canvas, "GuideBack", {700, 80}, {0, -130});
   style::Backdrop(back, {0, 0}, {700, 80});
   parts.guideText = AddLabel(back, "Hint", {0, 0}, "");
   engine::RectOf(parts.guideText->gameObject())->SetSizeDelta({660, 60});

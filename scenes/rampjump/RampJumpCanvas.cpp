@@ -30,13 +30,6 @@ namespace {
 
 constexpr const char* kScorePopup = "RampJump/ScorePopup";
 
-GameObject* Panel(GameObject* parent, const std::string& name, Vector2 size, Vector2 at = {0, 0}) {
-  GameObject* g = engine::CreateUiObject(name, parent->transform());
-  engine::RectOf(g)->SetSizeDelta(size);
-  engine::RectOf(g)->SetAnchoredPosition(at);
-  return g;
-}
-
 // A caption and the figure beside it; returns the figure.
 engine::Text* Figure(GameObject* parent, const std::string& name, const std::string& caption, float y) {
   AddLabel(parent, name + "Caption", {-260, y}, caption);
@@ -44,7 +37,7 @@ engine::Text* Figure(GameObject* parent, const std::string& name, const std::str
 }
 
 GameObject* DrivingButtons(GameObject* canvas) {
-  GameObject* panel = Panel(canvas, "ControllerButtons", {1920, 300}, {0, -390});
+  GameObject* panel = scenes::crashtests::AddPanel(canvas, "ControllerButtons", {1920, 300}, {0, -390});
   auto* buttons = panel->AddComponent<MobileButtons>();
   buttons->gasButton = Pedal(panel, "Gas", {780, 0}, "Vertical", 1.f);
   buttons->brakeButton = Pedal(panel, "Brake", {540, 0}, "Vertical", -1.f);
@@ -76,10 +69,10 @@ Canvas MakeCanvas(RampJumpGameController* game) {
   style::Backdrop(canvas, {600, 400}, {360, 90});
   game->speed = AddLabel(canvas, "Speed", {600, 400}, "");
   game->ControllerButtons = DrivingButtons(canvas);
-  game->PrevScoreContainer = Panel(canvas, "Scores", {600, 400}, {0, 200})->transform();
+  game->PrevScoreContainer = scenes::crashtests::AddPanel(canvas, "Scores", {600, 400}, {0, 200})->transform();
   game->PrevScorePrefab = engine::Resources::Load<engine::Prefab>(kScorePopup);
 
-  c.startPanel = Panel(canvas, "StartGamePanel", {1920, 1080});
+  c.startPanel = scenes::crashtests::AddPanel(canvas, "StartGamePanel", {1920, 1080});
   style::Backdrop(c.startPanel, {0, 250}, {1300, 360});
   style::Style(AddLabel(c.startPanel, "Title", {0, 380}, "ramp jump"), style::TextRole::Title);
   game->bestJumpDistanceText = Figure(c.startPanel, "BestJump", "best jump, m", 200);
@@ -89,7 +82,7 @@ Canvas MakeCanvas(RampJumpGameController* game) {
   });
   game->StartGamePanel = c.startPanel;
 
-  c.finishPanel = Panel(canvas, "FinishPanel", {1920, 1080});
+  c.finishPanel = scenes::crashtests::AddPanel(canvas, "FinishPanel", {1920, 1080});
   style::Backdrop(c.finishPanel, {0, 140}, {1300, 640});
   style::Style(AddLabel(c.finishPanel, "Title", {0, 420}, "result"), style::TextRole::Title);
   game->LaunchSpeedValueText = Figure(c.finishPanel, "LaunchSpeed", "launch speed", 300);

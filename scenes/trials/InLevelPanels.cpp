@@ -23,20 +23,6 @@ namespace scenes::trials {
 
 namespace {
 
-GameObject* Panel(GameObject* parent, const std::string& name, Vector2 size, Vector2 at = {0, 0}) {
-  GameObject* g = engine::CreateUiObject(name, parent->transform());
-  engine::RectOf(g)->SetSizeDelta(size);
-  engine::RectOf(g)->SetAnchoredPosition(at);
-  return g;
-}
-
-engine::Text* Title(GameObject* parent, const std::string& name, Vector2 at, const std::string& text) {
-  engine::Text* t = AddLabel(parent, name, at, text);
-  style::Style(t, style::TextRole::Title);
-  engine::RectOf(t->gameObject())->SetSizeDelta({900, style::LineBoxHeight(style::TextRole::Title)});
-  return t;
-}
-
 GameObject* Button(GameObject* parent, const std::string& name, Vector2 at, const std::string& caption,
                    std::function<void()> onClick, style::ButtonRole role = style::ButtonRole::Normal,
                    const std::string& icon = "") {
@@ -56,19 +42,19 @@ engine::Text* Figure(GameObject* parent, const std::string& name, const std::str
 }  // namespace
 
 PausePanel* AddPause(GameObject* canvas) {
-  GameObject* panel = Panel(canvas, "PausePanel", {1920, 1080});
+  GameObject* panel = scenes::crashtests::AddPanel(canvas, "PausePanel", {1920, 1080});
   style::Backdrop(panel, {0, 0}, {1000, 560});
-  Title(panel, "Title", {0, 180}, "pause");
+  scenes::crashtests::AddTitle(panel, "Title", {0, 180}, "pause");
   auto* pause = panel->AddComponent<PausePanel>();
   engine::Ref<PausePanel> ref(pause);
   Button(panel, "Resume", {-330, 0}, "Continue", [ref] { if (ref) ref->ContinueButton(); }, style::ButtonRole::Primary, "Play");
   Button(panel, "Restart", {0, 0}, "Restart", [ref] { if (ref) ref->RestartButton(); }, style::ButtonRole::Normal, "Restart");
   Button(panel, "Menu", {330, 0}, "Menu", [ref] { if (ref) ref->MenuButton(); }, style::ButtonRole::Normal, "Garage");
 
-  GameObject* confirm = Panel(canvas, "ExitConfirm", {1920, 1080});
+  GameObject* confirm = scenes::crashtests::AddPanel(canvas, "ExitConfirm", {1920, 1080});
   style::Backdrop(confirm, {0, 0}, {1000, 420});
   auto* exit = confirm->AddComponent<ExitConfirmPanel>();
-  exit->Title = Title(confirm, "Title", {0, 100}, "");
+  exit->Title = scenes::crashtests::AddTitle(confirm, "Title", {0, 100}, "");
   engine::Ref<ExitConfirmPanel> exitRef(exit);
   Button(confirm, "Yes", {-200, -80}, "Leave", [exitRef] { if (exitRef) exitRef->ConfirmExit(true); }, style::ButtonRole::Primary);
   Button(confirm, "No", {200, -80}, "Stay", [exitRef] { if (exitRef) exitRef->ConfirmExit(false); });
@@ -105,16 +91,16 @@ void AddRepairAndSlowMo(GameObject* canvas) {
 }
 
 void AddDerbyPanels(GameObject* canvas) {
-  GameObject* start = Panel(canvas, "StartDerby", {1920, 1080});
+  GameObject* start = scenes::crashtests::AddPanel(canvas, "StartDerby", {1920, 1080});
   style::Backdrop(start, {0, 60}, {1100, 640});
   auto* panel = start->AddComponent<StartDerbyPanel>();
-  panel->TitleText = Title(start, "Title", {0, 300}, "");
+  panel->TitleText = scenes::crashtests::AddTitle(start, "Title", {0, 300}, "");
   AddLabel(start, "CountCaption", {0, 190}, "computer cars");
   panel->upperPosition = {0, 110};
   panel->bottomPosition = {0, 20};
   panel->enemiesCountText = AddLabel(start, "Count", panel->bottomPosition, "");
   style::Style(panel->enemiesCountText.get(), style::TextRole::Figure);
-  GameObject* change = Panel(start, "ChangeCount", {900, 120}, {0, 20});
+  GameObject* change = scenes::crashtests::AddPanel(start, "ChangeCount", {900, 120}, {0, 20});
   panel->ChangeEnemiesCountThings = change;
   engine::Ref<StartDerbyPanel> ref(panel);
   panel->minusEnemyButton = Button(change, "Minus", {-250, 0}, "-", [ref] { if (ref) ref->MinusEnemyButtonClick(); })
@@ -124,16 +110,16 @@ void AddDerbyPanels(GameObject* canvas) {
   // The moves stand beside the count, not over it.
   engine::RectOf(panel->minusEnemyButton->gameObject())->SetSizeDelta({160, 90});
   engine::RectOf(panel->plusEnemyButton->gameObject())->SetSizeDelta({160, 90});
-  GameObject* trial = Panel(start, "Trial", {900, 80}, {0, -90});
+  GameObject* trial = scenes::crashtests::AddPanel(start, "Trial", {900, 80}, {0, -90});
   panel->TrialThings = trial;
   AddLabel(trial, "RewardCaption", {-200, 0}, "first win pays");
   panel->RewardText = AddLabel(trial, "Reward", {200, 0}, "");
   Button(start, "Start", {0, -200}, "Start", [ref] { if (ref) ref->StartDerby(); }, style::ButtonRole::Primary, "Play");
 
-  GameObject* over = Panel(canvas, "GameOver", {1920, 1080});
+  GameObject* over = scenes::crashtests::AddPanel(canvas, "GameOver", {1920, 1080});
   style::Backdrop(over, {0, 60}, {1200, 700});
   auto* result = over->AddComponent<GameOverPanel>();
-  result->TitleText = Title(over, "Title", {0, 330}, "");
+  result->TitleText = scenes::crashtests::AddTitle(over, "Title", {0, 330}, "");
   result->RewardMoneyText = Figure(over, "Money", "money", 200);
   result->RewardSPText = Figure(over, "Experience", "experience", 130);
   engine::Ref<GameOverPanel> over2(result);
@@ -155,9 +141,9 @@ void AddDerbyPanels(GameObject* canvas) {
 
 void AddVideoNotices(GameObject* canvas) {
   if (NoInternetPopup::Instance) return;
-  GameObject* holder = Panel(canvas, "NoInternet", {10, 10});
+  GameObject* holder = scenes::crashtests::AddPanel(canvas, "NoInternet", {10, 10});
   auto* offline = holder->AddComponent<NoInternetPopup>();
-  GameObject* popup = Panel(holder, "Popup", {900, 400});
+  GameObject* popup = scenes::crashtests::AddPanel(holder, "Popup", {900, 400});
   style::Backdrop(popup, {0, 0}, {900, 400});
   AddLabel(popup, "Message", {0, 60}, "no internet connection");
   engine::Ref<NoInternetPopup> ref(offline);

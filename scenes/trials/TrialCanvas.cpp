@@ -25,15 +25,8 @@ namespace scenes::trials {
 
 namespace {
 
-GameObject* Panel(GameObject* parent, const std::string& name, Vector2 size, Vector2 at = {0, 0}) {
-  GameObject* g = engine::CreateUiObject(name, parent->transform());
-  engine::RectOf(g)->SetSizeDelta(size);
-  engine::RectOf(g)->SetAnchoredPosition(at);
-  return g;
-}
-
 GameObject* DrivingButtons(GameObject* canvas) {
-  GameObject* panel = Panel(canvas, "Controls", {1920, 300}, {0, -390});
+  GameObject* panel = scenes::crashtests::AddPanel(canvas, "Controls", {1920, 300}, {0, -390});
   auto* buttons = panel->AddComponent<MobileButtons>();
   buttons->gasButton = Pedal(panel, "Gas", {780, 0}, "Vertical", 1.f);
   style::StyleButton(buttons->gasButton->gameObject(), style::ButtonRole::Primary, "ArrowUp");
@@ -48,7 +41,7 @@ GameObject* DrivingButtons(GameObject* canvas) {
 }
 
 void TopBarOn(GameObject* canvas) {
-  GameObject* bar = Panel(canvas, "TopBar", {1200, 80}, {-300, 500});
+  GameObject* bar = scenes::crashtests::AddPanel(canvas, "TopBar", {1200, 80}, {-300, 500});
   style::Backdrop(bar, {0, 0}, {1100, 80});
   auto* top = bar->AddComponent<TopBar>();
   AddLabel(bar, "MoneyCaption", {-400, 0}, "money");
@@ -60,9 +53,9 @@ void TopBarOn(GameObject* canvas) {
 }  // namespace
 
 void AddScoreHud(GameObject* canvas) {
-  GameObject* root = Panel(canvas, "ScoreCanvas", {1920, 1080});
+  GameObject* root = scenes::crashtests::AddPanel(canvas, "ScoreCanvas", {1920, 1080});
   auto* hud = root->AddComponent<ScoreCanvas>();
-  GameObject* combo = Panel(root, "Combo", {700, 200}, {0, 330});
+  GameObject* combo = scenes::crashtests::AddPanel(root, "Combo", {700, 200}, {0, 330});
   style::Backdrop(combo, {0, 0}, {700, 200});
   hud->ui_container = combo->transform();
   hud->Title = AddLabel(combo, "Title", {0, 60}, "");
@@ -72,12 +65,12 @@ void AddScoreHud(GameObject* canvas) {
   style::Style(hud->Multiplicator.get(), style::TextRole::Figure);
   engine::RectOf(hud->Score->gameObject())->SetSizeDelta({300, 60});
   engine::RectOf(hud->Multiplicator->gameObject())->SetSizeDelta({200, 60});
-  GameObject* timer = Panel(combo, "Timer", {600, 16}, {0, -80});
+  GameObject* timer = scenes::crashtests::AddPanel(combo, "Timer", {600, 16}, {0, -80});
   auto* slider = timer->AddComponent<engine::Slider>();
   slider->SetInteractable(false);
   hud->timerImage = slider;
 
-  GameObject* popup = Panel(root, "PreviousScore", {500, 140}, {0, 170});
+  GameObject* popup = scenes::crashtests::AddPanel(root, "PreviousScore", {500, 140}, {0, 170});
   style::Backdrop(popup, {0, 0}, {500, 140});
   auto* prev = popup->AddComponent<PreviousScore>();
   popup->AddComponent<engine::Animator>();
@@ -85,11 +78,11 @@ void AddScoreHud(GameObject* canvas) {
   prev->score = AddLabel(popup, "Score", {0, -30}, "");
   hud->PreviousScore = prev;
 
-  GameObject* money = Panel(root, "MoneyReward", {500, 90}, {0, 40});
+  GameObject* money = scenes::crashtests::AddPanel(root, "MoneyReward", {500, 90}, {0, 40});
   hud->MoneyReward = money->AddComponent<engine::Animator>();
   hud->MoneyRewardText = AddLabel(money, "Amount", {0, 0}, "");
   style::Style(hud->MoneyRewardText.get(), style::TextRole::Figure);
-  GameObject* coin = Panel(root, "CoinReward", {500, 90}, {0, -40});
+  GameObject* coin = scenes::crashtests::AddPanel(root, "CoinReward", {500, 90}, {0, -40});
   hud->coinRewardAnimator = coin->AddComponent<engine::Animator>();
   hud->coinRewardText = AddLabel(coin, "Amount", {0, 0}, "");
 }
