@@ -177,7 +177,8 @@ TEST_F(CarContainerTest, AContainerWithoutACarSaysSoAndKeepsSpawning) {
   EXPECT_TRUE(c->CarIsSpawning());
   EXPECT_TRUE(log.Contains("[CarContainer] no car set in the scene"));
   int ran = 0;
-  CarContainer::AddOnSpawnCallback([&ran] { ++ran; });
+  // Bound to the container, so the wait ends with the scene instead of outliving `ran`.
+  CarContainer::AddOnSpawnCallback([&ran] { ++ran; }, c);
   EXPECT_EQ(ran, 0);
 }
 
