@@ -2,6 +2,8 @@
 // script's drive must have left: missions rated and paid, coins paid and kept, bots and traffic alive.
 #include <gtest/gtest.h>
 
+#include "tests/scenes/ScenePlayTest.h"
+
 #include <functional>
 #include <string>
 
@@ -136,20 +138,7 @@ const MapPlay kPlays[] = {
      }},
 };
 
-class FreeModePlays : public engine::test::EngineTest, public ::testing::WithParamInterface<MapPlay> {
- protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    AdsManager::ResetForTests();
-    engine::AdMediationSdk::ResetForTests();
-    engine::EngineAnalytics::ResetForTests();
-    engine::AnalyticsSdk::ResetForTests();
-    scenes::RegisterAll();
-  }
-  void TearDown() override {
-    AdsManager::ResetForTests();
-    EngineTest::TearDown();
-  }
+class FreeModePlays : public scenes::test::ScenePlayTest, public ::testing::WithParamInterface<MapPlay> {
 };
 
 TEST_P(FreeModePlays, ScriptPassesAndLeavesTheMapAsItsDriveMust) {

@@ -2,6 +2,8 @@
 // upgrades step by step and by video, rims and sliders bought; what they leave in the profile and store.
 #include <gtest/gtest.h>
 
+#include "tests/scenes/ScenePlayTest.h"
+
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -84,20 +86,7 @@ const Play kPlays[] = {
     {"GarageWheels", 3000.f, 0.f, RimsBought},
 };
 
-class GaragePlays : public engine::test::EngineTest, public ::testing::WithParamInterface<Play> {
- protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    AdsManager::ResetForTests();
-    engine::AdMediationSdk::ResetForTests();
-    engine::EngineAnalytics::ResetForTests();
-    engine::AnalyticsSdk::ResetForTests();
-    scenes::RegisterAll();
-  }
-  void TearDown() override {
-    AdsManager::ResetForTests();
-    EngineTest::TearDown();
-  }
+class GaragePlays : public scenes::test::ScenePlayTest, public ::testing::WithParamInterface<Play> {
 };
 
 TEST_P(GaragePlays, ScriptPassesAndLeavesItsPurchasesInTheProfile) {

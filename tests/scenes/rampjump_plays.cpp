@@ -2,6 +2,8 @@
 // profile is paid twice their sum, doubled once by the video, and keeps it and the map's bests.
 #include <gtest/gtest.h>
 
+#include "tests/scenes/ScenePlayTest.h"
+
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -35,20 +37,8 @@ std::string TextAt(const std::string& path) {
   return t ? t->text() : "<missing " + path + ">";
 }
 
-class RampJumpPlays : public engine::test::EngineTest, public ::testing::WithParamInterface<const char*> {
+class RampJumpPlays : public scenes::test::ScenePlayTest, public ::testing::WithParamInterface<const char*> {
  protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    AdsManager::ResetForTests();
-    engine::AdMediationSdk::ResetForTests();
-    engine::EngineAnalytics::ResetForTests();
-    engine::AnalyticsSdk::ResetForTests();
-    scenes::RegisterAll();
-  }
-  void TearDown() override {
-    AdsManager::ResetForTests();
-    EngineTest::TearDown();
-  }
   // Plays the map's script the way the runner does; false when it did not finish.
   bool Play(const std::string& scene) {
     engine::PlayScript script;
