@@ -33,6 +33,7 @@ struct GarageUi {
   engine::GameObject* mainPage = nullptr;     // the showroom's own panels, hidden while a page covers them
   engine::GameObject* upgradePage = nullptr;  // upgrades and wheels
   engine::GameObject* strip = nullptr;        // the car buttons
+  engine::GameObject* topBar = nullptr;       // money, level, experience and the profile and settings buttons
   std::shared_ptr<WindowConfig> shopWindow, congratulationWindow, successWindow;
   // True while a garage page keeps the showroom camera still.
   std::shared_ptr<Common::Utils::EventSenders::BoolEventSender> garageStatus;
