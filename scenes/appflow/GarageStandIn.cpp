@@ -25,17 +25,6 @@ namespace scenes::appflow {
 
 namespace {
 
-// The garage's music: a menu track and two game tracks.
-AudioManager* Music() {
-  auto* audio = engine::GameObject::Create("AudioManager")->AddComponent<AudioManager>();
-  for (auto [name, seconds] : {std::pair{"GarageTheme", 95.f}, {"DriveTrack1", 120.f}, {"DriveTrack2", 140.f}}) {
-    auto clip = engine::AudioClip::Create(name, seconds);
-    engine::SoundManager::AddClip(clip);
-    audio->tracks.push_back(clip);
-  }
-  engine::GameObject::Create("MusicFirstInitHandler")->AddComponent<MusicFirstInitHandler>();
-  return audio;
-}
 
 // A 0..100 volume slider that starts at the stored value.
 void VolumeSlider(engine::GameObject* canvas, const std::string& name, float y, int stored,
@@ -63,9 +52,20 @@ void DummyChoiceButton(engine::GameObject* canvas) {
 
 }  // namespace
 
+AudioManager* GarageMusic() {
+  if (AudioManager* existing = AudioManager::Instance.get()) return existing;
+  auto* audio = engine::GameObject::Create("AudioManager")->AddComponent<AudioManager>();
+  for (auto [name, seconds] : {std::pair{"GarageTheme", 95.f}, {"DriveTrack1", 120.f}, {"DriveTrack2", 140.f}}) {
+    auto clip = engine::AudioClip::Create(name, seconds);
+    engine::SoundManager::AddClip(clip);
+    audio->tracks.push_back(clip);
+  }
+  engine::GameObject::Create("MusicFirstInitHandler")->AddComponent<MusicFirstInitHandler>();
+  return audio;
+}
+
 void GarageStandInList(const std::string& garage, const std::vector<std::string>& tests) {
-  AudioManager* audio = Music();
-  audio->PlayMenuMusic();
+  AudioManager* audio = GarageMusic();  // the garage's greeting starts the menu track
   AddCrashTestLevelServices();
   engine::GameObject* canvas = MenuCanvas("Canvas");
   MenuPanel(canvas, "Background", {1920, 1080}, true);

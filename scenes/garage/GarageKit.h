@@ -67,6 +67,16 @@ void BuildStats(GarageUi& ui);
 void BuildCarSelect(GarageUi& ui);
 void BuildUpgrades(GarageUi& ui);
 void BuildCareerList(GarageUi& ui);
+void BuildDailyReward(GarageUi& ui);
+void BuildProfile(GarageUi& ui);
+void BuildSettings(GarageUi& ui);
+void BuildGreeting(GarageUi& ui);
+
+// A popup's own canvas under a prefab root, over a shade that keeps taps from what lies under it.
+engine::GameObject* PopupCanvas(engine::GameObject& root, int sortingOrder);
+// The popups the calendar, rate-game and cross-promotion packages create, and their store links.
+void RegisterDailyRewardPopup();
+void RegisterGreetingPopups();
 
 void Register();
 

@@ -19,6 +19,10 @@ constexpr PageBuilder kPages[] = {
     BuildCarSelect,   // the strip and the car panel
     BuildUpgrades,    // upgrades and wheels
     BuildCareerList,  // crash tests, maps and trials until the career pages come
+    BuildDailyReward, // the calendar's button
+    BuildProfile,     // the player's name and home
+    BuildSettings,    // graphics, sound, language
+    BuildGreeting,    // cross-promotion or rate popup, age question or calendar, music
 };
 
 void Build(engine::Scene&) {
@@ -32,6 +36,10 @@ void Build(engine::Scene&) {
 
 }  // namespace
 
-void Register() { engine::SceneManager::Register(kSceneName, Build); }
+void Register() {
+  engine::SceneManager::Register(kSceneName, Build);
+  RegisterDailyRewardPopup();
+  RegisterGreetingPopups();
+}
 
 }  // namespace scenes::garage

@@ -68,6 +68,8 @@ TEST(AppFlowStore, VolumesPersistAndTheFirstRunStartsTheMusicAtFifteen) {
   std::string store = (dir.path() / "prefs.sqlite").string();
   ASSERT_EQ(RunWith({"--store", store, "--crash-tests", "--seconds", "2"}, dir,
                     "at 1 expect-scene Garage\n"
+                    "at 1.1 click SceneLoader/LoaderCanvas/AgeConsentPopup/Yes\n"  // the first run asks
+                    "at 1.15 click DailyRewardCalendar/Popup(Clone)/Canvas/Window/Close\n"  // and shows the day
                     "at 1.2 click Canvas/Career\n"
                     "at 1.5 click Career/SoundVolume\n"),  // the middle of the slider: 50
             0);

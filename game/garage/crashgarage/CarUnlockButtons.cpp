@@ -1,5 +1,7 @@
 #include "game/garage/crashgarage/CarUnlockButtons.h"
 
+#include "engine/services/CrossPromotion.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/locale/Localization.h"
@@ -47,8 +49,11 @@ void OpenShownCar(CarStats& car) {
 
 }  // namespace
 
-std::string crashgarage::StoreAppDetailsUrl() {
-  return "https://" + storeHost + "/store/apps/details?id=" + engine::AppInfo::identifier();
+std::string crashgarage::StoreAppDetailsUrl() { return StoreAppDetailsUrl(engine::AppInfo::identifier()); }
+
+std::string crashgarage::StoreAppDetailsUrl(const std::string& appId) {
+  if (!engine::CrossPromotion::IsPlainAppId(appId)) return {};
+  return "https://" + storeHost + "/store/apps/details?id=" + appId;
 }
 
 void BuyCarWithMoneyButton::OnButtonClicked() {

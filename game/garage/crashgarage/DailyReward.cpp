@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "game/garage/TopBar.h"
 #include "game/garage/crashgarage/GarageVideo.h"
+#include "game/garage/crashgarage/StripView.h"
 #include "game/profile/oddscripts/GameData.h"
 #include "game/services/AnalyticsEventer.h"
 
@@ -108,6 +109,13 @@ void DailyRewardPopup::Update() {
   if (currentTime <= refreshTime) return;
   currentTime = 0;
   RefreshCheck();
+}
+
+void DailyRewardPopup::LateUpdate() {
+  if (!rewardsScroll) return;
+  for (auto& item : allDays) {
+    if (item) crashgarage::ShowWhileInsideView(*rewardsScroll, *item->gameObject());
+  }
 }
 
 void DailyRewardPopup::ClosePopup() {

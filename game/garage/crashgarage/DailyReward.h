@@ -53,6 +53,7 @@ class DailyRewardPopup : public engine::Component, public engine::DailyRewardPop
   void Refresh(int currentDay, bool timeExpired) override;
   void ClosePopup();
   void Update() override;
+  void LateUpdate() override;  // only whole days inside the strip's view show
   std::string_view TypeName() const override { return "DailyRewardPopup"; }
 
  private:

@@ -165,12 +165,4 @@ void rateUsCheck::OnEnable() {
   if (PlayerPrefs::GetInt("rateUsPressed", 0) == 1) gameObject()->SetActive(false);
 }
 
-void RateUsLevelEndCheck::OnEnable() {
-  if (PlayerPrefs::GetInt("SessionLevelsCompleted", 0) > 2) {
-    PlayerPrefs::SetInt("SessionLevelsCompleted", 0);
-  } else {
-    gameObject()->SetActive(false);
-  }
-}
-
 void rateUsButton::RateUs() { engine::AppInfo::OpenURL(crashgarage::StoreAppDetailsUrl()); }

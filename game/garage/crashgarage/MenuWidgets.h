@@ -147,13 +147,6 @@ class rateUsCheck : public engine::Component {
   std::string_view TypeName() const override { return "rateUsCheck"; }
 };
 
-// Shown once more than two levels were finished since it last showed.
-class RateUsLevelEndCheck : public engine::Component {
- public:
-  void OnEnable() override;
-  std::string_view TypeName() const override { return "RateUsLevelEndCheck"; }
-};
-
 class rateUsButton : public engine::Component {
  public:
   void RateUs();

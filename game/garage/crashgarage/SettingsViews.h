@@ -34,10 +34,9 @@ class GraphicsQuality : public engine::Component {
   engine::Color notChosenColor{0.55f, 0.55f, 0.55f, 1.f};
   void SetGraphicsQuality(int level);
   void Start() override { Colour(); }
-  std::string_view TypeName() const override { return "GraphicsQuality"; }
-
- private:
+  // The stored level's button chosen, the others not (also after another control changed the level).
   void Colour();
+  std::string_view TypeName() const override { return "GraphicsQuality"; }
 };
 
 // Sets the engine's quality level directly, without storing it.

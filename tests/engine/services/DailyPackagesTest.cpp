@@ -129,25 +129,33 @@ TEST_F(DailyPackagesTest, AMissingPopupPrefabIsLogged) {
   EXPECT_TRUE(log.Contains("[DailyRewardCalendar] Show(): no popup prefab at 'Nowhere'"));
 }
 
-TEST_F(DailyPackagesTest, TheRatePopupComesFromTheThirdAskOncePerRunUntilAnswered) {
+TEST_F(DailyPackagesTest, TheRatePopupComesFromTheThirdRunOncePerRunUntilAccepted) {
   int opened = 0;
-  RateGame::SetOpenStorePage([&opened] { ++opened; });
-  EXPECT_FALSE(RateGame::CanShowRatePopup());
-  EXPECT_FALSE(RateGame::CanShowRatePopup());
-  EXPECT_TRUE(RateGame::CanShowRatePopup());
   Resources::RegisterPrefab("RateGame/Popup", [](GameObject& root) { root.AddComponent<RateYesNoPopup>(); });
+  auto newRun = [&opened] {
+    RateGame::ResetForTests();
+    RateGame::SetOpenStorePage([&opened] { ++opened; });
+  };
+  for (int run = 1; run <= 2; ++run) {
+    newRun();
+    EXPECT_FALSE(RateGame::CanShowRatePopup()) << "run " << run;
+    EXPECT_FALSE(RateGame::CanShowRatePopup()) << "a second ask in a run is not another run";
+  }
+  newRun();
+  ASSERT_TRUE(RateGame::CanShowRatePopup());
   RateGame::ShowRatePopup();
   EXPECT_FALSE(RateGame::CanShowRatePopup()) << "once per run";
-  RateGame::ResetForTests();  // a new run
-  EXPECT_TRUE(RateGame::CanShowRatePopup());
-  RateGame::SetOpenStorePage([&opened] { ++opened; });
-  RateGame::ShowRatePopup();
   GameObject* popup = GameObject::Find("Popup(Clone)");
   ASSERT_NE(popup, nullptr);
-  popup->GetComponent<RateYesNoPopup>()->Accept();
+  popup->GetComponent<RateYesNoPopup>()->Decline();
+  newRun();
+  ASSERT_TRUE(RateGame::CanShowRatePopup()) << "a declined popup comes again in a later run";
+  RateGame::ShowRatePopup();
+  Frames(1);
+  GameObject::Find("Popup(Clone)")->GetComponent<RateYesNoPopup>()->Accept();
   EXPECT_EQ(opened, 1);
-  RateGame::ResetForTests();
-  EXPECT_FALSE(RateGame::CanShowRatePopup()) << "answered for good";
+  newRun();
+  EXPECT_FALSE(RateGame::CanShowRatePopup()) << "accepted for good";
 }
 
 TEST_F(DailyPackagesTest, CrossPromotionOpensOnlyItsOwnPlainAppIds) {

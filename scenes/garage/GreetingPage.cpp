@@ -1,0 +1,100 @@
+// What greets the player as the garage starts (the cross-promotion or rate popup, the age question or
+// the day's calendar, the menu music), the short touch blocker of the menus, and the popups of the
+// rate-game and cross-promotion packages, which they create from these prefabs.
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/media/Device.h"
+#include "engine/services/CrossPromotion.h"
+#include "engine/services/RateGame.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
+#include "game/garage/crashgarage/CarUnlockButtons.h"
+#include "game/garage/crashgarage/MenuWidgets.h"
+#include "game/garage/crashgarage/RewardAndRateusIniter.h"
+#include "scenes/appflow/AppFlowScenes.h"
+#include "scenes/appflow/MenuKit.h"
+#include "scenes/garage/GarageKit.h"
+#include "scenes/style/CanvasStyle.h"
+
+using engine::GameObject;
+
+namespace scenes::garage {
+
+namespace {
+
+void OpenUrlOrLog(const std::string& url) {
+  if (url.empty()) engine::Debug::LogWarning("[Garage] no store page for this app id");
+  else engine::AppInfo::OpenURL(url);
+}
+
+}  // namespace
+
+GameObject* PopupCanvas(GameObject& root, int sortingOrder) {
+  GameObject* canvas = engine::CreateUiObject("Canvas", root.transform());
+  canvas->AddComponent<engine::Canvas>()->SetSortingOrder(sortingOrder);
+  auto* scaler = canvas->AddComponent<engine::CanvasScaler>();
+  scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+  scaler->referenceResolution = {1920, 1080};
+  scaler->screenMatchMode = engine::CanvasScaler::ScreenMatchMode::Expand;
+  engine::RectOf(canvas)->SetSizeDelta({1920, 1080});
+  GameObject* shade = Panel(canvas, "Shade", {0, 0}, {1920, 1080});
+  shade->GetComponent<engine::Image>()->color = {0, 0, 0, 0.7f};
+  shade->GetComponent<engine::Image>()->raycastTarget = true;  // what lies under it takes no taps
+  return canvas;
+}
+
+void RegisterGreetingPopups() {
+  engine::RateGame::SetOpenStorePage([] { OpenUrlOrLog(crashgarage::StoreAppDetailsUrl()); });
+  engine::CrossPromotion::SetOpenAppPage([](const std::string& id) { OpenUrlOrLog(crashgarage::StoreAppDetailsUrl(id)); });
+  engine::Resources::RegisterRecord<engine::CrossPromoSettingsData>(engine::CrossPromotion::kSettingsPath, [] {
+    auto s = std::make_shared<engine::CrossPromoSettingsData>();
+    s->apps = {{"Derby Arena", "com.studio.derbyarena", "Garage"}, {"Ramp Jump", "com.studio.rampjump", "Play"}};
+    return s;
+  });
+  engine::Resources::RegisterPrefab(engine::RateGame::GetSettings().popupPrefab, [](GameObject& root) {
+    GameObject* window = Panel(PopupCanvas(root, 40), "Window", {0, 0}, {1000, 460});
+    auto* popup = root.AddComponent<engine::RateYesNoPopup>();
+    Label(window, "Title", {0, 140}, "Enjoying the crashes? Rate the game!", 900);
+    engine::Ref<engine::RateYesNoPopup> ref = popup;
+    Button(window, "Yes", {-200, -110}, "Rate now", [ref] {
+      if (ref) ref->Accept();
+    }, {300, 90}, true);
+    Button(window, "Later", {200, -110}, "Later", [ref] {
+      if (ref) ref->Decline();
+    }, {300, 90});
+  });
+  auto settings = engine::CrossPromotion::Settings();
+  engine::Resources::RegisterPrefab(settings->popupPrefab, [](GameObject& root) {
+    GameObject* window = Panel(PopupCanvas(root, 40), "Window", {0, 0}, {1100, 560});
+    Label(window, "Title", {0, 200}, "More games from our studio", 900);
+    engine::Ref<GameObject> self = &root;
+    float x = -250;
+    int n = 0;
+    for (const auto& app : engine::CrossPromotion::Settings()->apps) {
+      const std::string slot = "App" + std::to_string(n++);
+      Icon(window, slot + "Icon", {x, 40}, {140, 140}, app.sprite, style::kText);
+      const std::string id = app.appId;
+      Button(window, slot, {x, -110}, app.title, [id] { engine::CrossPromotion::OpenApp(id); }, {360, 90}, true);
+      x += 500;
+    }
+    Button(window, "Close", {440, 200}, "Close", [self] {
+      if (self) engine::Destroy(self.get());
+    }, {180, 70});
+  });
+}
+
+void BuildGreeting(GarageUi& ui) {
+  appflow::GarageMusic();
+  GameObject::Create("Greeting")->AddComponent<RewardAndRateusIniter>();
+  // The menus' touch blocker, over everything while a popup opens.
+  GameObject* locker = Panel(appflow::MenuCanvas("GUILocker", 90), "Blocker", {0, 0}, {1920, 1080});
+  locker->GetComponent<engine::Image>()->color = {0, 0, 0, 0};
+  locker->GetComponent<engine::Image>()->raycastTarget = true;
+  locker->AddComponent<GUILocker>();
+  (void)ui;
+}
+
+}  // namespace scenes::garage
