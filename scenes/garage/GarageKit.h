@@ -70,6 +70,7 @@ void BuildCareerList(GarageUi& ui);
 void BuildDailyReward(GarageUi& ui);
 void BuildProfile(GarageUi& ui);
 void BuildSettings(GarageUi& ui);
+void BuildMenuWidgets(GarageUi& ui);
 void BuildGreeting(GarageUi& ui);
 
 // A popup's own canvas under a prefab root, over a shade that keeps taps from what lies under it.

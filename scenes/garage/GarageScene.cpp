@@ -22,6 +22,7 @@ constexpr PageBuilder kPages[] = {
     BuildDailyReward, // the calendar's button
     BuildProfile,     // the player's name and home
     BuildSettings,    // graphics, sound, language
+    BuildMenuWidgets, // shop and rate-us buttons, the featured app
     BuildGreeting,    // cross-promotion or rate popup, age question or calendar, music
 };
 

@@ -8,8 +8,6 @@
 #include "engine/media/Device.h"
 #include "engine/services/CrossPromotion.h"
 #include "engine/services/RateGame.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "game/garage/crashgarage/CarUnlockButtons.h"
 #include "game/garage/crashgarage/MenuWidgets.h"
@@ -23,23 +21,10 @@ using engine::GameObject;
 
 namespace scenes::garage {
 
-namespace {
-
-void OpenUrlOrLog(const std::string& url) {
-  if (url.empty()) engine::Debug::LogWarning("[Garage] no store page for this app id");
-  else engine::AppInfo::OpenURL(url);
-}
-
-}  // namespace
-
 GameObject* PopupCanvas(GameObject& root, int sortingOrder) {
-  GameObject* canvas = engine::CreateUiObject("Canvas", root.transform());
-  canvas->AddComponent<engine::Canvas>()->SetSortingOrder(sortingOrder);
-  auto* scaler = canvas->AddComponent<engine::CanvasScaler>();
-  scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-  scaler->referenceResolution = {1920, 1080};
-  scaler->screenMatchMode = engine::CanvasScaler::ScreenMatchMode::Expand;
-  engine::RectOf(canvas)->SetSizeDelta({1920, 1080});
+  GameObject* canvas = appflow::MenuCanvas("Canvas", sortingOrder);
+  canvas->transform()->SetParent(root.transform(), false);
+  canvas->SetTag("Untagged");  // a popup kept across loads is not one of the canvases a load switches off
   GameObject* shade = Panel(canvas, "Shade", {0, 0}, {1920, 1080});
   shade->GetComponent<engine::Image>()->color = {0, 0, 0, 0.7f};
   shade->GetComponent<engine::Image>()->raycastTarget = true;  // what lies under it takes no taps
@@ -47,8 +32,8 @@ GameObject* PopupCanvas(GameObject& root, int sortingOrder) {
 }
 
 void RegisterGreetingPopups() {
-  engine::RateGame::SetOpenStorePage([] { OpenUrlOrLog(crashgarage::StoreAppDetailsUrl()); });
-  engine::CrossPromotion::SetOpenAppPage([](const std::string& id) { OpenUrlOrLog(crashgarage::StoreAppDetailsUrl(id)); });
+  engine::RateGame::SetOpenStorePage([] { crashgarage::OpenStorePage(); });
+  engine::CrossPromotion::SetOpenAppPage([](const std::string& id) { crashgarage::OpenStorePage(id); });
   engine::Resources::RegisterRecord<engine::CrossPromoSettingsData>(engine::CrossPromotion::kSettingsPath, [] {
     auto s = std::make_shared<engine::CrossPromoSettingsData>();
     s->apps = {{"Derby Arena", "com.studio.derbyarena", "Garage"}, {"Ramp Jump", "com.studio.rampjump", "Play"}};
@@ -57,12 +42,30 @@ void RegisterGreetingPopups() {
   engine::Resources::RegisterPrefab(engine::RateGame::GetSettings().popupPrefab, [](GameObject& root) {
     GameObject* window = Panel(PopupCanvas(root, 40), "Window", {0, 0}, {1000, 460});
     auto* popup = root.AddComponent<engine::RateYesNoPopup>();
-    Label(window, "Title", {0, 140}, "Enjoying the crashes? Rate the game!", 900);
+    Label(window, "Title", {0, 150}, "Enjoying the crashes? Rate the game!", 900);
     engine::Ref<engine::RateYesNoPopup> ref = popup;
-    Button(window, "Yes", {-200, -110}, "Rate now", [ref] {
+    // Five stars: hovering lights the row up to the star, a tap on any star rates.
+    RateUsStar* previous = nullptr;
+    for (int i = 0; i < 5; ++i) {
+      GameObject* star = engine::CreateUiObject("Star" + std::to_string(i + 1), window->transform());
+      engine::RectOf(star)->SetAnchoredPosition({-280.f + 140.f * static_cast<float>(i), 30});
+      engine::RectOf(star)->SetSizeDelta({110, 110});
+      auto* lit = star->AddComponent<engine::Image>();
+      lit->sprite = style::Icon("Star");
+      lit->color = style::kStar;
+      auto* s = star->AddComponent<RateUsStar>();
+      s->inactiveStar = Icon(star, "Dark", {0, 0}, {110, 110}, "StarEmpty", {0.3f, 0.3f, 0.35f, 1.f})->gameObject();
+      s->yesNoPopup = popup;
+      if (previous) {
+        s->previousStar = previous;
+        previous->nextStar = s;
+      }
+      previous = s;
+    }
+    Button(window, "Yes", {-200, -140}, "Rate now", [ref] {
       if (ref) ref->Accept();
     }, {300, 90}, true);
-    Button(window, "Later", {200, -110}, "Later", [ref] {
+    Button(window, "Later", {200, -140}, "Later", [ref] {
       if (ref) ref->Decline();
     }, {300, 90});
   });

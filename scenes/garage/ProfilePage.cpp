@@ -3,6 +3,7 @@
 
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
+#include "game/garage/crashgarage/MenuWidgets.h"
 #include "game/garage/crashgarage/PlayerProfile.h"
 #include "game/profile/oddscripts/GameConstants.h"
 #include "scenes/garage/GarageKit.h"
@@ -74,7 +75,10 @@ void BuildProfile(GarageUi& ui) {
   });
   panel->PlayerNameInputField = input;
 
-  Label(box, "HomeCaption", {0, 50}, "your home", 400);
+  engine::Text* owned = Label(box, "OwnedCars", {420, 50}, "", 240);
+  Label(box, "OwnedCaption", {240, 50}, "cars", 120);
+  owned->gameObject()->AddComponent<OwnedCarView>()->text = owned;
+  Label(box, "HomeCaption", {-100, 50}, "your home", 400);
   for (size_t i = 0; i < std::size(kHomes); ++i) {
     const Home& h = kHomes[i];
     const float x = -450.f + 300.f * static_cast<float>(i % 4);

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "game/garage/crashgarage/MenuWidgets.h"
 #include "game/garage/crashgarage/SettingsViews.h"
 #include "game/garage/crashgarage/SubPanels.h"
 #include "scenes/garage/GarageKit.h"
@@ -144,9 +145,11 @@ void BuildSettings(GarageUi& ui) {
   GameObject* window = Panel(settings, "Window", {0, 0}, {1300, 640});
   Label(window, "Title", {0, 260}, "Settings", 500);
   engine::Ref<GameObject> ref = settings;
-  Button(window, "Close", {540, 260}, "Close", [ref] {
+  GameObject* close = Button(window, "Close", {540, 260}, "Close", [ref] {
     if (ref) ref->SetActive(false);
   }, {180, 70});
+  close->AddComponent<AdsTimerButton>()->isGameplay = false;
+  Button(window, "StorePage", {0, -270}, "Our store page", nullptr, {360, 70})->AddComponent<OpenStoreButton>();
 
   auto group = std::make_shared<GroupSubPannel>();
   const char* pages[] = {"Graphics", "Sound", "Language"};
@@ -168,6 +171,7 @@ void BuildSettings(GarageUi& ui) {
     tab->GetComponent<engine::Button>()->onClick.AddListener([p] {
       if (p) p->OpenPannel();
     });
+    tab->AddComponent<ButtonPlaySoundOnClick>()->soundName = "Click";
   }
   settings->SetActive(false);
   Button(ui.topBar ? ui.topBar : ui.canvas, "OpenSettings", {380, 0}, "Settings", [ref] {

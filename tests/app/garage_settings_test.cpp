@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "app/crashgame/Runner.h"
+#include "tests/app/HeadlessRun.h"
 #include "engine/core/KeyValueStore.h"
 #include "engine/locale/Localization.h"
 #include "engine/media/Device.h"
@@ -14,16 +14,7 @@
 namespace crashgame {
 namespace {
 
-int RunHeadless(std::vector<std::string> args, std::string* err) {
-  Options o;
-  std::string error;
-  args.insert(args.begin(), "--headless");
-  if (!ParseOptions(args, &o, &error)) return 2;
-  std::ostringstream out, errStream;
-  int code = Run(o, out, errStream);
-  *err = errStream.str();
-  return code;
-}
+using test::RunHeadless;
 
 std::string Play(const char* name) { return std::string(CRASHGAME_SOURCE_DIR) + "/scenes/garage/plays/" + name + ".play"; }
 

@@ -56,6 +56,14 @@ std::string crashgarage::StoreAppDetailsUrl(const std::string& appId) {
   return "https://" + storeHost + "/store/apps/details?id=" + appId;
 }
 
+void crashgarage::OpenStorePage(const std::string& appId) {
+  const std::string url = StoreAppDetailsUrl(appId);
+  if (url.empty()) engine::Debug::LogWarning("[Garage] '" + appId + "' is not a store id; no page opens");
+  else engine::AppInfo::OpenURL(url);
+}
+
+void crashgarage::OpenStorePage() { OpenStorePage(engine::AppInfo::identifier()); }
+
 void BuyCarWithMoneyButton::OnButtonClicked() {
   CarStats* car = ShownCar();
   if (!car) return;
@@ -87,7 +95,7 @@ void BuyCarWithMoneyButton::OnButtonClicked() {
 void BuyCarWithReviewButton::OnButtonClicked() {
   CarStats* car = ShownCar();
   if (!car) return;
-  engine::AppInfo::OpenURL(crashgarage::StoreAppDetailsUrl());
+  crashgarage::OpenStorePage();
   if (car->IsCarOpened()) return;
   OpenShownCar(*car);
   Refresh(garageCarSelectPanel);

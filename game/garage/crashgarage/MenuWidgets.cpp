@@ -89,7 +89,7 @@ void AdsTimerButton::OnButtonClicked() {
   else timer->ShowInterstitialIfReadyNonGameplay();
 }
 
-void OpenStoreButton::OnButtonClicked() { engine::AppInfo::OpenURL(crashgarage::StoreAppDetailsUrl()); }
+void OpenStoreButton::OnButtonClicked() { crashgarage::OpenStorePage(); }
 
 void InernetWindowButton::OnButtonClickAction() {
   UserInterfaceManager::Extentions::UserInerfaceManagerExtentions::OpenWindow(windowConfig, needCloseActiveWindow);
@@ -165,4 +165,4 @@ void rateUsCheck::OnEnable() {
   if (PlayerPrefs::GetInt("rateUsPressed", 0) == 1) gameObject()->SetActive(false);
 }
 
-void rateUsButton::RateUs() { engine::AppInfo::OpenURL(crashgarage::StoreAppDetailsUrl()); }
+void rateUsButton::RateUs() { crashgarage::OpenStorePage(); }

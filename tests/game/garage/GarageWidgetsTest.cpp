@@ -14,6 +14,7 @@
 #include "engine/ui/Toggle.h"
 #include "game/appflow/AudioManager.h"
 #include "game/garage/TopBar.h"
+#include "game/garage/crashgarage/CarUnlockButtons.h"
 #include "game/garage/crashgarage/MenuWidgets.h"
 #include "game/garage/crashgarage/PlayerProfile.h"
 #include "game/garage/crashgarage/SettingsViews.h"
@@ -295,6 +296,21 @@ TEST_F(GarageWidgets, TheProfileKeepsTheNameWhenEmptiedAndHighlightsTheHome) {
   info->UpdateView();
   EXPECT_EQ(info->playerNameText->text(), "ACE");
   EXPECT_EQ(info->flagImage->sprite, fr);
+}
+
+TEST_F(GarageWidgets, TheStorePageIsBuiltFromTheHostSettingAndAPlainAppId) {
+  const std::string id = engine::AppInfo::identifier();
+  GameObject::Create("Rate")->AddComponent<rateUsButton>()->RateUs();
+  ASSERT_FALSE(engine::AppInfo::openedUrls().empty());
+  EXPECT_EQ(engine::AppInfo::openedUrls().back(), "https://play.google.com/store/apps/details?id=" + id);
+  const size_t opened = engine::AppInfo::openedUrls().size();
+  for (const char* bad : {"com.x&id=evil", "../../phish", "com.app?x=1", ""}) {
+    engine::AppInfo::SetIdentifier(bad);
+    crashgarage::OpenStorePage();
+  }
+  engine::AppInfo::SetIdentifier(id);
+  EXPECT_EQ(engine::AppInfo::openedUrls().size(), opened) << "an id that is not plain opens nothing";
+  EXPECT_TRUE(log.Contains("[Garage] 'com.x&id=evil' is not a store id"));
 }
 
 TEST_F(GarageWidgets, ATopBarWithoutSomeTextsFillsWhatItHas) {
