@@ -81,6 +81,7 @@ void CloseButton(GameObject* parent, engine::Vector2 at) {
   close->AddComponent<ButtonOpenWindow>()->action = ButtonAction::CloseWindow;
 }
 
+// A number on a panel (not on a button: the star colour does not read on a button's blue).
 engine::Text* Figure(GameObject* parent, const std::string& name, engine::Vector2 at, float width = 160.f) {
   engine::Text* t = Label(parent, name, at, "0", width);
   t->color = style::kStar;
@@ -208,7 +209,7 @@ OpenMapItem* MapButton(GameObject* page, const std::string& map, engine::Vector2
   button->GetComponent<engine::Button>()->onClick.AddListener(item, [item] { item->LoadMap(); });
   if (coins) {
     Icon(button, "Coin", {-200, -5}, {40, 40}, "Coin", style::kStar);
-    item->CurrentCoinsCollectedText = Figure(button, "Collected", {-90, -5}, 140);
+    item->CurrentCoinsCollectedText = Label(button, "Collected", {-90, -5}, "0", 140);
     item->TotalCoinsText = Label(button, "Total", {40, -5}, "/0", 140);
     GameObject* bar = engine::CreateUiObject("CoinsBar", button->transform());
     engine::RectOf(bar)->SetAnchoredPosition({0, -50});
@@ -220,9 +221,9 @@ OpenMapItem* MapButton(GameObject* page, const std::string& map, engine::Vector2
   }
   if (bests) {
     Label(button, "JumpCaption", {-150, -5}, "best jump", 200);
-    item->bestJumpDistanceText = Figure(button, "BestJump", {80, -5}, 200);
+    item->bestJumpDistanceText = Label(button, "BestJump", {80, -5}, "0", 200);
     Label(button, "SpeedCaption", {-150, -50}, "launch", 200);
-    item->bestLaunchSpeedText = Figure(button, "BestLaunchSpeed", {80, -50}, 200);
+    item->bestLaunchSpeedText = Label(button, "BestLaunchSpeed", {80, -50}, "0", 200);
   }
   return item;
 }
@@ -254,8 +255,7 @@ void CrashTestsPage(GameObject* page) {
     level->Content = content;
     level->LevelNumText = Label(content, "Number", {0, 45}, test, 380);
     Label(content, "Name", {0, 0}, info ? info->name : test, 380);
-    engine::Text* stars = Label(content, "Stars", {0, -50}, "stars " + std::to_string(crashtests::LevelStars(id)) + "/3", 200);
-    stars->color = style::kStar;
+    Label(content, "Stars", {0, -50}, "stars " + std::to_string(crashtests::LevelStars(id)) + "/3", 200);
     GameObject* frame = Panel(button, "Frame", {0, -92}, {400, 8}, false);
     frame->GetComponent<engine::Image>()->color = style::kStar;
     level->LastLoadedLevelFrame = frame;
@@ -286,12 +286,12 @@ MainButtons MainPage(GameObject* page, MapChoosePage* map) {
   b.crashTests = Button(page, "CrashTests", {-560, 120}, "Crash tests", nullptr, {520, 150}, true);
   b.arenaTrials = Button(page, "CrashArenaTrials", {0, 120}, "", nullptr, {520, 150});
   Label(b.arenaTrials, "Caption", {0, 40}, "Crash-arena trials", 480);
-  map->NEWFREEMODESeriePageCurrentStarsCount = Figure(b.arenaTrials, "Stars", {-60, -20}, 100);
+  map->NEWFREEMODESeriePageCurrentStarsCount = Label(b.arenaTrials, "Stars", {-60, -20}, "0", 100);
   map->NEWFREEMODESeriePageTotalStarsCount = Label(b.arenaTrials, "StarsTotal", {40, -20}, "/ 0", 120);
   map->NEWFREEMODESerieCompletedPercentText = Label(b.arenaTrials, "Percent", {180, -20}, "0%", 100);
   b.derbyTrials = Button(page, "DerbyTrials", {560, 120}, "", nullptr, {520, 150});
   Label(b.derbyTrials, "Caption", {0, 40}, "Derby trials", 480);
-  map->DerbySeriePageCurrentStarsCount = Figure(b.derbyTrials, "Stars", {-60, -20}, 100);
+  map->DerbySeriePageCurrentStarsCount = Label(b.derbyTrials, "Stars", {-60, -20}, "0", 100);
   map->DerbySeriePageTotalStarsCount = Label(b.derbyTrials, "StarsTotal", {40, -20}, "/0", 120);
   map->DerbySerieCompletedPercentText = Label(b.derbyTrials, "Percent", {180, -20}, "0%", 100);
   b.crashArenas = Button(page, "CrashArenas", {-560, -90}, "Crash arenas and free maps", nullptr, {520, 150});
