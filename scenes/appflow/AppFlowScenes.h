@@ -5,8 +5,6 @@
 #include "engine/core/GameObject.h"
 
 // The boot scenes of both front ends and the arena loading scene.
-class AudioManager;
-
 namespace scenes::appflow {
 
 inline constexpr const char* kArenaBoot = "Boot";  // build scene 0
@@ -23,11 +21,5 @@ void AddBackToMenu();
 
 // The arena menu's settings panel under `canvas`, hidden until opened.
 engine::GameObject* AddSettingsPanel(engine::GameObject* canvas);
-
-// The garage's music (a menu track and two game tracks), made once per scene.
-AudioManager* GarageMusic();
-
-// The garage stand-in's list of crash tests, each opened by build index through the loader.
-void GarageStandInList(const std::string& garage, const std::vector<std::string>& tests);
 
 }  // namespace scenes::appflow

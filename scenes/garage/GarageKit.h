@@ -35,6 +35,7 @@ struct GarageUi {
   engine::GameObject* strip = nullptr;        // the car buttons
   engine::GameObject* topBar = nullptr;       // money, level, experience and the profile and settings buttons
   std::shared_ptr<WindowConfig> shopWindow, congratulationWindow, successWindow;
+  std::shared_ptr<WindowConfig> mapWindow;  // the career and its maps
   // True while a garage page keeps the showroom camera still.
   std::shared_ptr<Common::Utils::EventSenders::BoolEventSender> garageStatus;
   std::shared_ptr<Common::Utils::EventSenders::BoolEventSender> comingSoon;
@@ -66,7 +67,8 @@ void BuildWindows(GarageUi& ui);
 void BuildStats(GarageUi& ui);
 void BuildCarSelect(GarageUi& ui);
 void BuildUpgrades(GarageUi& ui);
-void BuildCareerList(GarageUi& ui);
+void BuildCareer(GarageUi& ui);
+void BuildFreeMoney(GarageUi& ui);
 void BuildDailyReward(GarageUi& ui);
 void BuildProfile(GarageUi& ui);
 void BuildSettings(GarageUi& ui);

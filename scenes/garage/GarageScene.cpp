@@ -18,7 +18,8 @@ constexpr PageBuilder kPages[] = {
     BuildStats,       // the shown car's stats
     BuildCarSelect,   // the strip and the car panel
     BuildUpgrades,    // upgrades and wheels
-    BuildCareerList,  // crash tests, maps and trials until the career pages come
+    BuildCareer,      // the career and map window: crash tests, trials, maps
+    BuildFreeMoney,   // money for a video
     BuildDailyReward, // the calendar's button
     BuildProfile,     // the player's name and home
     BuildSettings,    // graphics, sound, language

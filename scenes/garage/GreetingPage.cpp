@@ -2,17 +2,20 @@
 // the day's calendar, the menu music), the short touch blocker of the menus, and the popups of the
 // rate-game and cross-promotion packages, which they create from these prefabs.
 #include <string>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/media/AudioClip.h"
+#include "engine/media/SoundManager.h"
 #include "engine/media/Device.h"
 #include "engine/services/CrossPromotion.h"
 #include "engine/services/RateGame.h"
 #include "engine/ui/RectTransform.h"
+#include "game/appflow/AudioManager.h"
 #include "game/garage/crashgarage/CarUnlockButtons.h"
 #include "game/garage/crashgarage/MenuWidgets.h"
 #include "game/garage/crashgarage/RewardAndRateusIniter.h"
-#include "scenes/appflow/AppFlowScenes.h"
 #include "scenes/appflow/MenuKit.h"
 #include "scenes/garage/GarageKit.h"
 #include "scenes/style/CanvasStyle.h"
@@ -20,6 +23,21 @@
 using engine::GameObject;
 
 namespace scenes::garage {
+
+namespace {
+
+// The garage's music: a menu track and two game tracks.
+void GarageMusic() {
+  auto* audio = GameObject::Create("AudioManager")->AddComponent<AudioManager>();
+  for (auto [name, seconds] : {std::pair{"GarageTheme", 95.f}, {"DriveTrack1", 120.f}, {"DriveTrack2", 140.f}}) {
+    auto clip = engine::AudioClip::Create(name, seconds);
+    engine::SoundManager::AddClip(clip);
+    audio->tracks.push_back(clip);
+  }
+  GameObject::Create("MusicFirstInitHandler")->AddComponent<MusicFirstInitHandler>();
+}
+
+}  // namespace
 
 GameObject* PopupCanvas(GameObject& root, int sortingOrder) {
   GameObject* canvas = appflow::MenuCanvas("Canvas", sortingOrder);
@@ -90,7 +108,7 @@ void RegisterGreetingPopups() {
 }
 
 void BuildGreeting(GarageUi& ui) {
-  appflow::GarageMusic();
+  GarageMusic();
   GameObject::Create("Greeting")->AddComponent<RewardAndRateusIniter>();
   // The menus' touch blocker, over everything while a popup opens.
   GameObject* locker = Panel(appflow::MenuCanvas("GUILocker", 90), "Blocker", {0, 0}, {1920, 1080});
