@@ -112,8 +112,9 @@ void RegisterDailyRewardPopup() {
 }
 
 void BuildDailyReward(GarageUi& ui) {
-  GameObject* button = Button(ui.canvas, "DailyReward", {-760, 330}, "Daily reward", nullptr, {300, 80});
+  GameObject* button = Button(ui.canvas, "DailyReward", {700, 240}, "Daily reward", nullptr, {400, 64});
   button->AddComponent<DailyRewardShowButton>();
+  HideWhileAPageIsOpen(ui, button);
 }
 
 }  // namespace scenes::garage

@@ -47,9 +47,7 @@ void BuildProfile(GarageUi& ui) {
   }
   view->UpdateView();
 
-  GameObject* window = Panel(ui.canvas, "ProfileWindow", {0, 0}, {1920, 1080});
-  window->GetComponent<engine::Image>()->color = {0, 0, 0, 0.7f};
-  window->GetComponent<engine::Image>()->raycastTarget = true;
+  GameObject* window = OverlayWindow(ui, "ProfileWindow");
   GameObject* box = Panel(window, "Window", {0, 0}, {1300, 640});
   auto* panel = box->AddComponent<PlayerProfilePanel>();
   Label(box, "Title", {0, 260}, "Profile", 500);
@@ -87,11 +85,10 @@ void BuildProfile(GarageUi& ui) {
     back->GetComponent<engine::Image>()->color = style::kStar;
     panel->*(h.back) = back->GetComponent<engine::Image>();
     const std::string id(h.id);
-    GameObject* b = Button(box, h.name, {x, y}, h.name, [p, v, id] {
+    Button(box, h.name, {x, y}, h.name, [p, v, id] {
       if (p) p->SelectPlayerHome(id);
       if (v) v->UpdateView();
     }, {240, 80});
-    Icon(b, "Flag", {-90, 0}, {40, 28}, "Menu", style::kText)->sprite = engine::Sprite::Create(FlagSprite(h.id));
   }
   window->SetActive(false);
   info->GetComponent<engine::Button>()->onClick.AddListener([w] {

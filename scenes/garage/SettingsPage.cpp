@@ -139,9 +139,7 @@ void LanguagePage(GameObject* page, GameObject* window) {
 }  // namespace
 
 void BuildSettings(GarageUi& ui) {
-  GameObject* settings = Panel(ui.canvas, "Settings", {0, 0}, {1920, 1080});
-  settings->GetComponent<engine::Image>()->color = {0, 0, 0, 0.7f};
-  settings->GetComponent<engine::Image>()->raycastTarget = true;
+  GameObject* settings = OverlayWindow(ui, "Settings");
   GameObject* window = Panel(settings, "Window", {0, 0}, {1300, 640});
   Label(window, "Title", {0, 260}, "Settings", 500);
   engine::Ref<GameObject> ref = settings;
@@ -150,6 +148,7 @@ void BuildSettings(GarageUi& ui) {
   }, {180, 70});
   close->AddComponent<AdsTimerButton>()->isGameplay = false;
   Button(window, "StorePage", {0, -270}, "Our store page", nullptr, {360, 70})->AddComponent<OpenStoreButton>();
+  ui.settingsWindow = window;
 
   auto group = std::make_shared<GroupSubPannel>();
   const char* pages[] = {"Graphics", "Sound", "Language"};
@@ -174,9 +173,10 @@ void BuildSettings(GarageUi& ui) {
     tab->AddComponent<ButtonPlaySoundOnClick>()->soundName = "Click";
   }
   settings->SetActive(false);
-  Button(ui.topBar ? ui.topBar : ui.canvas, "OpenSettings", {380, 0}, "Settings", [ref] {
+  GameObject* open = Button(ui.canvas, "OpenSettings", {700, 160}, "Settings", [ref] {
     if (ref) ref->SetActive(true);
-  }, {220, 76});
+  }, {400, 64});
+  HideWhileAPageIsOpen(ui, open);
 }
 
 }  // namespace scenes::garage

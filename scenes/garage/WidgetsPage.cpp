@@ -1,6 +1,6 @@
 // The garage's small widgets: the shop button beside the money (opened only online, its plus hidden while
-// a page covers the showroom), the rate-us button (shown once the player first got into a car, until
-// rated), and the featured app of the studio.
+// a page covers the showroom); in the settings window the rate-us button (shown once the player first got
+// into a car, until rated) and the featured app of the studio.
 #include <string>
 
 #include "engine/ui/RectTransform.h"
@@ -16,14 +16,14 @@ namespace {
 
 void ShopButton(GarageUi& ui) {
   GameObject* parent = ui.topBar ? ui.topBar : ui.canvas;
-  GameObject* shop = Button(parent, "Shop", {520, 0}, "Shop", nullptr, {150, 76}, true);
+  GameObject* shop = Button(parent, "Shop", {885, 0}, "Shop", nullptr, {140, 70}, true);
   auto* open = shop->AddComponent<InernetWindowButton>();
   open->windowConfig = ui.shopWindow;
   open->needCloseActiveWindow = true;
   auto* looks = shop->AddComponent<ShopButtonView>();
   looks->shopButtonImage = shop->GetComponent<engine::Image>();
-  looks->plusGameObject = Label(shop, "Plus", {-52, 0}, "+", 40)->gameObject();
-  looks->plugGameObject = Icon(shop, "Busy", {-52, 0}, {30, 30}, "Lock", style::kText)->gameObject();
+  looks->plusGameObject = Icon(shop, "Plus", {-58, 24}, {22, 22}, "ArrowUp", style::kStar)->gameObject();
+  looks->plugGameObject = Icon(shop, "Busy", {-58, 24}, {22, 22}, "Lock", style::kText)->gameObject();
   looks->SetPlusVisibleStatus(true);
   // While a page keeps the showroom still, the shop waits.
   if (ui.garageStatus) {
@@ -38,7 +38,9 @@ void ShopButton(GarageUi& ui) {
 }
 
 void RateUsButton(GarageUi& ui) {
-  GameObject* rate = Button(ui.canvas, "RateUs", {760, 330}, "Rate us", nullptr, {300, 80});
+  // In the settings window, beside the store page.
+  GameObject* rate = Button(ui.settingsWindow ? ui.settingsWindow : ui.canvas, "RateUs", {420, -270}, "Rate us", nullptr,
+                            {280, 70});
   rate->AddComponent<menuRateUsCheck>();
   rate->AddComponent<rateUsCheck>();
   auto* action = rate->AddComponent<rateUsButton>();
@@ -47,16 +49,16 @@ void RateUsButton(GarageUi& ui) {
 }
 
 void FeaturedApp(GarageUi& ui) {
-  GameObject* panel = Panel(ui.canvas, "FeaturedApp", {760, 200}, {300, 150});
+  GameObject* panel = Panel(ui.settingsWindow ? ui.settingsWindow : ui.canvas, "FeaturedApp", {-470, -250}, {300, 110});
   auto* feature = panel->AddComponent<FeatureAppPanel>();
   GameObject* content = engine::CreateUiObject("Content", panel->transform());
-  engine::RectOf(content)->SetSizeDelta({300, 150});
-  feature->img = Icon(content, "Picture", {-100, 10}, {80, 80}, "Play", style::kText);
-  Label(content, "Title", {40, 40}, "new from us", 200);
+  engine::RectOf(content)->SetSizeDelta({300, 110});
+  feature->img = Icon(content, "Picture", {-100, 0}, {70, 70}, "Play", style::kText);
+  Label(content, "Title", {40, 28}, "new from us", 200);
   engine::Ref<FeatureAppPanel> ref = feature;
-  Button(content, "Open", {40, -30}, "Open", [ref] {
+  Button(content, "Open", {40, -25}, "Open", [ref] {
     if (ref) ref->OpenLink();
-  }, {180, 60}, true);
+  }, {180, 50}, true);
   content->SetActive(false);
   feature->content = content;
 }

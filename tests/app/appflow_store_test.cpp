@@ -70,7 +70,7 @@ TEST(AppFlowStore, VolumesPersistAndTheFirstRunStartsTheMusicAtFifteen) {
                     "at 1 expect-scene Garage\n"
                     "at 1.1 click SceneLoader/LoaderCanvas/AgeConsentPopup/Yes\n"  // the first run asks
                     "at 1.15 click DailyRewardCalendar/Popup(Clone)/Canvas/Window/Close\n"  // and shows the day
-                    "at 1.2 click Canvas/TopBar/OpenSettings\n"
+                    "at 1.2 click Canvas/OpenSettings\n"
                     "at 1.3 click Canvas/Settings/Window/SoundTab\n"
                     "at 1.5 click Canvas/Settings/Window/Sound/Sound\n"),  // the middle of the slider: 50
             0);
@@ -83,7 +83,7 @@ TEST(AppFlowStore, VolumesPersistAndTheFirstRunStartsTheMusicAtFifteen) {
   }
 
   ASSERT_EQ(RunWith({"--store", store, "--crash-tests", "--seconds", "2"}, dir,
-                    "at 1.2 click Canvas/TopBar/OpenSettings\n"
+                    "at 1.2 click Canvas/OpenSettings\n"
                     "at 1.3 click Canvas/Settings/Window/SoundTab\n"
                     "at 1.5 click Canvas/Settings/Window/Sound/Music\n"),
             0);
