@@ -19,7 +19,9 @@
 #include "game/appflow/sound/SoundPlayer.h"
 #include "game/appflow/sound/SoundVolumeController.h"
 #include "game/appflow/utilities/CameraDragEventTrigger.h"
+#include "game/services/AdsLocker.h"
 #include "game/services/AdvertPlacements.h"
+#include "game/services/SkarnUtilities.h"
 #include "game/services/InterstitialTimer.h"
 #include "game/vehicle/camera/VehicleCameraController.h"
 #include "scenes/appflow/MenuKit.h"
@@ -88,6 +90,11 @@ SceneLoader2* AddSceneLoader2(const std::string& garageScene) {
 void AddCrashTestLevelServices() { GameObject::Create("InterstitialTimer")->AddComponent<InterstitialTimer>(); }
 
 void AddQualityFarClip(GameObject* camera) { camera->AddComponent<CameraDistanceDependsQuality>(); }
+
+void AddAdvertGates() {
+  GameObject::Create("AdsLocker")->AddComponent<AdsLocker>();
+  GameObject::Create("SkarnUtilities")->AddComponent<SkarnUtilities>();
+}
 
 void AddCanvasLocker(GameObject* canvas) {
   GameObject* lock = FullScreen(canvas, "CanvasLocker");
