@@ -5,6 +5,7 @@
 #include "engine/core/Loop.h"
 #include "game/foundation/utils/Dispatcher.h"
 #include "game/foundation/utils/GameTexts.h"
+#include "engine/services/ServiceScriptCommands.h"
 #include "engine/ui/UiScriptCommands.h"
 #include "game/appflow/settings/PlatformBridges.h"
 #include "scenes/appflow/AppFlowKit.h"
@@ -26,6 +27,7 @@
 #include "scenes/rampjump/RampJumpScenes.h"
 #include "scenes/trials/TrialMaps.h"
 #include "scenes/vortelk/VortelkScenes.h"
+#include "scenes/walkin/WalkInKit.h"
 
 namespace scenes {
 
@@ -40,6 +42,7 @@ void RegisterAll() {
   InstallGameTexts();
   appflow::InstallChaseCameraDrag();
   engine::RegisterUiScriptCommands();
+  engine::RegisterServiceScriptCommands();
   RegisterLayers();
   appflow::RegisterBoot();  // build scene 0
   cars::RegisterCarResources();
@@ -47,6 +50,7 @@ void RegisterAll() {
   demo::Register();
   foundationdemo::Register();
   crashtests::Register();
+  walkin::Register();  // the walk-in garages the crash tests leave to
   garage::Register();  // "Garage", where the crash-test front end starts and returns
   rampjump::Register();
   vortelk::Register();
@@ -60,6 +64,7 @@ void RegisterAll() {
   freemode::Register();
   // Last: build indices of the scenes before stay as they were.
   trials::Register();
+  walkin::RegisterLate();
 }
 
 const char* FirstScene() { return appflow::kArenaBoot; }
