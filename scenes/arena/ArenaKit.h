@@ -11,6 +11,10 @@
 
 class SpawnPointProxy;
 
+namespace engine {
+class GameObject;
+}
+
 namespace scenes::arena {
 
 struct RampSpec {
@@ -36,6 +40,8 @@ struct ArenaLocation {
 };
 
 void BuildArena(const ArenaLocation& location);
+// A health kit standing on the floor at `at`: a player's car driving through it is healed and uses it up.
+engine::GameObject* HealthKitAt(engine::Vector3 at);
 
 // The computer cars' spawner of a level: none, or one over the level's bot spawn points with `count`
 // cars (0: as many as the derby's chooser sets).
