@@ -114,7 +114,7 @@ GameObject* AddErrorSoundButton(GameObject* parent, const std::string& name, eng
 void AddBannerSafeArea(GameObject* layout) { layout->AddComponent<BannerSafeArea>(); }
 
 GameObject* AddAdmixPlacement(GameObject* parent, engine::Vector2 at) {
-  GameObject* placement = MenuPanel(parent, "AdmixPlacement", {360, 200}, true);
+  GameObject* placement = MenuPanel(parent, "AdmixPlacement", {300, 160}, true);
   engine::RectOf(placement)->SetAnchoredPosition(at);
   MenuLabel(placement, "Title", {0, 0}, "Crash Game", 32);
   auto* jingle = placement->AddComponent<engine::AudioSource>();
