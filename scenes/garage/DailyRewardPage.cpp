@@ -108,7 +108,12 @@ void BuildPopup(GameObject& root) {
 }  // namespace
 
 void RegisterDailyRewardPopup() {
-  engine::Resources::RegisterPrefab(engine::DailyRewardCalendar::GetSettings().popupPrefab, BuildPopup);
+  // The calendar pays the crash-test garage's money and cars: it shows over the garage, so the one the
+  // crash-test boot opens waits for it, and one opened by a level load of the arena front end never shows.
+  auto settings = engine::DailyRewardCalendar::GetSettings();
+  settings.hostScenes = {kSceneName};
+  engine::DailyRewardCalendar::SetSettings(settings);
+  engine::Resources::RegisterPrefab(settings.popupPrefab, BuildPopup);
 }
 
 void BuildDailyReward(GarageUi& ui) {
