@@ -1,0 +1,3 @@
+#include "game/services/RewardCalendarWait.h"
+
+std::optional<double> RewardCalendarMinutesUntilNext() { return std::nullopt; }
