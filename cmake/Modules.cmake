@@ -46,5 +46,10 @@ function(crash_test)
   # Tests find shipped files (play scripts) from the checkout, not from __FILE__, which a compiler cache may make relative.
   target_compile_definitions(${T_NAME} PRIVATE CRASHGAME_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   target_link_libraries(${T_NAME} PRIVATE ${T_DEPS} crash_test_support GTest::gtest GTest::gtest_main GTest::gmock)
-  gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  # The leak checker scans no thread-local storage: with glibc 2.36 its guess at the bounds of a loaded library's
+  # thread-local block (the GL driver's, in window tests) reads the allocator's header as an address now and
+  # then, and it crashes at exit ("Tracer caught signal 11"). Without that root it can only report more, never
+  # less; the dynamic linker's own blocks are suppressed.
+  gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300
+    ENVIRONMENT "LSAN_OPTIONS=use_tls=0:suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
 endfunction()

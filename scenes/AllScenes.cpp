@@ -5,6 +5,7 @@
 #include "engine/core/Loop.h"
 #include "game/foundation/utils/Dispatcher.h"
 #include "game/foundation/utils/GameTexts.h"
+#include "engine/services/ServiceScriptCommands.h"
 #include "engine/ui/UiScriptCommands.h"
 #include "game/appflow/settings/PlatformBridges.h"
 #include "scenes/appflow/AppFlowKit.h"
@@ -40,6 +41,7 @@ void RegisterAll() {
   InstallGameTexts();
   appflow::InstallChaseCameraDrag();
   engine::RegisterUiScriptCommands();
+  engine::RegisterServiceScriptCommands();
   RegisterLayers();
   appflow::RegisterBoot();  // build scene 0
   cars::RegisterCarResources();

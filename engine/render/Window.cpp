@@ -32,10 +32,8 @@ constexpr float kFontBaseSize = 32.f;
 bool videoUp = false;
 
 // SDL and Mesa unload the X, GL and driver libraries again when the video or the last context goes.
-// Pinning every library loaded by then keeps their addresses and thread-local blocks in place for the
-// leak checker at exit: it can then tell the driver's own process-long allocations from ours, and its
-// stop-the-world pass over the threads' TLS does not trip over an unloaded library (it crashed so,
-// now and then, in window tests on a loaded machine).
+// Pinning every library loaded by then keeps their globals in place for the leak checker at exit, so it
+// still reaches the driver's own process-long allocations through them and does not count them as ours.
 void PinLoadedLibraries() {
   dl_iterate_phdr(
       [](dl_phdr_info* info, size_t, void*) {
@@ -52,6 +50,10 @@ bool StartVideo(std::string* why) {
     return false;
   }
   videoUp = true;
+  // SDL keeps per-thread data (its error text) that only SDL_TLSCleanup frees. The tests' leak checker does not
+  // scan thread-local storage, so the main thread's share is freed at exit.
+  static const bool cleanupAtExit = std::atexit([] { SDL_TLSCleanup(); }) == 0;
+  (void)cleanupAtExit;
   return true;
 }
 

@@ -19,10 +19,6 @@ std::vector<std::string>& Submitted() {
   static std::vector<std::string> s;
   return s;
 }
-int& Shown() {
-  static int n = 0;
-  return n;
-}
 NetworkReachability& Net() {
   static NetworkReachability n = NetworkReachability::ReachableViaLocalAreaNetwork;
   return n;
@@ -61,10 +57,6 @@ void RemoteSwitches::ResetForTests() { R() = Remote{}; }
 void Achievements::Submit(std::string_view name) { engine::Submitted().emplace_back(name); }
 const std::vector<std::string>& Achievements::Submitted() { return engine::Submitted(); }
 void Achievements::ResetForTests() { engine::Submitted().clear(); }
-
-void DailyRewardCalendar::Show() { ++Shown(); }
-int DailyRewardCalendar::TimesShown() { return Shown(); }
-void DailyRewardCalendar::ResetForTests() { Shown() = 0; }
 
 NetworkReachability Reachability::Current() { return Net(); }
 void Reachability::Set(NetworkReachability r) { Net() = r; }

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/services/DailyRewardCalendar.h"
+
 namespace engine {
 
 // Named booleans, integers and floats set remotely. Without an answer every read gives the caller's default.
@@ -31,14 +33,6 @@ class Achievements {
  public:
   static void Submit(std::string_view name);
   static const std::vector<std::string>& Submitted();  // control face
-  static void ResetForTests();
-};
-
-// The daily-reward calendar package.
-class DailyRewardCalendar {
- public:
-  static void Show();
-  static int TimesShown();  // control face
   static void ResetForTests();
 };
 

@@ -1,5 +1,6 @@
 #include "scenes/trials/TrialMaps.h"
 
+#include <iterator>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -15,6 +16,7 @@
 #include "game/modes/PlayerScript.h"
 #include "game/modes/carcontainer/CarContainer.h"
 #include "game/modes/carcontainer/DerbyBotsContainer.h"
+#include "game/modes/derby/DerbyDeathTrigger.h"
 #include "game/modes/fractures/CarDeformer.h"
 #include "game/modes/fractures/Placement.h"
 #include "game/modes/fractures/TimedDestruction.h"
@@ -66,6 +68,7 @@ struct Map {
   std::vector<Box> crates;       // breakable crates
   std::vector<Wreck> wrecks;     // parked, pre-dented cars
   bool derby;
+  bool openNorth = false;        // the north side is a bare edge over a drop that wrecks what falls
 };
 
 const Map& MapNamed(const std::string& name) {
@@ -77,6 +80,7 @@ const Map& MapNamed(const std::string& name) {
        {},
        {{{-12, 1, 12}, {2, 2, 2}}, {{12, 1, -12}, {2, 2, 2}}},
        {},
+       true,
        true},
       {kDerbyArena2, 160.f,
        {{{-55, 1, -55}, 45}},
@@ -102,8 +106,9 @@ const Map& MapNamed(const std::string& name) {
   return maps.front();
 }
 
-// The floor and the walls round it, all tagged as the ground the dummy lands on.
-void Arena(float size) {
+// The floor and the walls round it, all tagged as the ground the dummy lands on. An open side drops
+// to a lower floor through the derby's kill zone, so a car pushed over the edge is wrecked.
+void Arena(float size, bool openNorth) {
   GameObject* floor = crashtests::Block("Floor", {0, -0.5f, 0}, {size, 1.f, size}, "Plane");
   (void)floor;
   const float half = size / 2.f;
@@ -111,7 +116,12 @@ void Arena(float size) {
                        {{0, kWallHeight / 2, -half}, {size, kWallHeight, kWallThickness}},
                        {{half, kWallHeight / 2, 0}, {kWallThickness, kWallHeight, size}},
                        {{-half, kWallHeight / 2, 0}, {kWallThickness, kWallHeight, size}}};
-  for (const Box& w : walls) crashtests::Block("Wall", w.at, w.size, "wall");
+  for (size_t i = openNorth ? 1 : 0; i < std::size(walls); ++i) crashtests::Block("Wall", walls[i].at, walls[i].size, "wall");
+  if (!openNorth) return;
+  constexpr float kDrop = 12.f, kReach = 40.f;
+  crashtests::Block("Drop", {0, -kDrop - 0.5f, half + kReach / 2}, {size + kReach, 1.f, kReach}, "Plane");
+  crashtests::TriggerBox("KillZone", {0, -kDrop / 2, half + kReach / 2}, {size + kReach, kDrop - 2.f, kReach})
+      ->AddComponent<DerbyDeathTrigger>();
 }
 
 void Blocks(const std::vector<Box>& blocks) {
@@ -204,7 +214,7 @@ CarPhysicsController* PlayerCar(bool engineAtStart) {
 void Build(const Map& m) {
   rampjump::EnsureServices();
   GameObject::Create("SceneLoader")->AddComponent<SceneLoader>();
-  Arena(m.size);
+  Arena(m.size, m.openNorth);
   Blocks(m.blocks);
   Ramps(m.ramps);
   Crates(m.crates);

@@ -1,6 +1,6 @@
 // The trial maps played from their shipped scripts: the crash arena's trick combo paid at twice its
 // points with the pop-up showing the points, its slow-motion, repair and pause panels; the derby against
-// computer cars paid by its formula.
+// computer cars won and paid by its formula.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -86,21 +86,40 @@ TEST_F(TrialPlays, CrashArenaPaysTheComboTwiceAndItsPanelsDoWhatTheySay) {
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.f);
 }
 
-TEST_F(TrialPlays, DerbyArenaStartsTheChosenComputerCarsAndItsPauseLeavesForTheGarage) {
+TEST_F(TrialPlays, DerbyArenaIsWonAgainstTheChosenComputerCarAndPaidByItsFormula) {
   size_t bots = 0;
-  bool chasing = false;
-  float roundTime = 0.f;
-  Play("DerbyArena1", 20.f, [&](double now) {
+  bool chasing = false, won = false;
+  int wrecked = -1;
+  float roundTime = -1.f, paid = -1.f, paidExp = -1.f, doubled = -1.f;
+  Play("DerbyArena1", 35.f, [&](double now) {
     DerbyBotsContainer* derby = DerbyBotsContainer::Instance.get();
-    if (!derby || now < 5.0 || now > 9.5) return;
-    bots = derby->carHealths().size();
-    chasing = derby->gameInProgress() && derby->BotsCount == 1;
-    roundTime = derby->time;
+    GameOverPanel* over = GameOverPanel::Instance.get();
+    if (!derby) return;
+    if (now > 6.0 && now < 7.0) {
+      bots = derby->carHealths().size();
+      chasing = derby->gameInProgress() && derby->BotsCount == 1;
+    }
+    if (over && over->shown() && paid < 0.f) {
+      won = derby->AllBotsCrashed();
+      wrecked = derby->botsCrashed;
+      roundTime = derby->time;
+      paid = GameData::Money();
+      paidExp = GameData::TotalExp();
+    }
+    if (now > 27.0 && now < 27.5) doubled = GameData::Money();
   });
   EXPECT_EQ(bots, 1u) << "one computer car chosen on the start panel";
   EXPECT_TRUE(chasing);
-  EXPECT_NEAR(roundTime, 8.5f, 0.2f) << "the round clock ran from the start";
+  EXPECT_TRUE(won);
+  EXPECT_EQ(wrecked, 1);
+  EXPECT_GT(roundTime, 10.f) << "the round clock ran from the start to the wreck";
+  EXPECT_LT(roundTime, 20.f);
+  const float pay = 2.f * (200.f * static_cast<float>(wrecked) + roundTime);
+  EXPECT_NEAR(paid, pay, 0.01f);
+  EXPECT_NEAR(paidExp, pay, 0.01f);
+  EXPECT_NEAR(doubled, 2.f * pay, 0.01f) << "the video paid the derby's money once more";
   EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Garage");
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.f);
 }
 
 }  // namespace

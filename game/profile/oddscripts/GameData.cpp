@@ -10,6 +10,7 @@
 #include "engine/core/math/Random.h"
 #include "engine/locale/Localization.h"
 #include "engine/services/GameServices.h"
+#include "engine/services/LocalClock.h"
 #include "game/foundation/utils/GameTexts.h"
 #include "game/profile/ProfileBridges.h"
 #include "game/profile/oddscripts/GameConstants.h"
@@ -53,7 +54,7 @@ LevelState ComputeLevel() {
 
 std::string LocalToday() {
   if (ProfileBridges::today) return ProfileBridges::today();
-  std::time_t now = std::time(nullptr);
+  std::time_t now = static_cast<std::time_t>(engine::LocalClock::Now());  // the game's clock, which plays move
   std::tm local{};
   localtime_r(&now, &local);
   char buf[16];

@@ -184,7 +184,9 @@ void CarHealth::Update() {
 
 void CarHealth::DamageCar(float damage, engine::CarController* attacker, bool limited) {
   if (_immuneDamage || _isWrecked) return;
-  if (!std::isfinite(damage)) return;
+  // A contact that does no damage is no hit: it must not start the immunity that would drop the real
+  // share of the same contact, which the other car's impact brings a moment later.
+  if (!std::isfinite(damage) || damage <= 0.f) return;
   if (!ControlledHere()) {
     if (!attacker) return;  // that car's own device computes its collisions
     NetworkedView* mine = view();

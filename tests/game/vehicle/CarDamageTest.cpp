@@ -171,6 +171,30 @@ TEST_F(CarDamageTest, HeadOnShareGoesToTheSlowerCar) {
   EXPECT_NEAR(100.f - b->GetComponent<CarHealth>()->CarHp(), (0.5f - k) * 0.2f * 3.5f, 1e-3f);
 }
 
+// A car pushing another at speed gets a zero share of the contact; that share is no hit and must not
+// make it immune to the real share when, a moment later, it stands and is rammed itself.
+TEST_F(CarDamageTest, AZeroShareLeavesTheCarOpenToTheNextHit) {
+  scenes::cars::CarOptions bot;
+  bot.tag = "AI";
+  bot.withPlayerScript = false;
+  GameObject* player = Car("P", {0, 2, 0});
+  GameObject* other = Car("B", {10, 2, 0}, bot);
+  Steps(2);
+  auto* cp = player->GetComponent<ImpactCar>();
+  auto* cb = other->GetComponent<ImpactCar>();
+  auto* hb = other->GetComponent<CarHealth>();
+  cp->otherCarImpact = cb;
+  cp->m_sumImpactVelocity = {0, 0, -std::sqrt(0.2f) / 0.02f};  // a = 0.2
+  cp->speed = 10.f;
+  cb->speed = 60.f;  // k = 5/6 > a: the faster car's share is zero
+  player->GetComponent<VehicleDamageForRCC>()->ProcessImpact();
+  ASSERT_FLOAT_EQ(hb->CarHp(), 100.f);
+  cp->speed = 40.f;
+  cb->speed = 0.f;  // next frame: the other car stands and is rammed, k = 1
+  player->GetComponent<VehicleDamageForRCC>()->ProcessImpact();
+  EXPECT_FLOAT_EQ(hb->CarHp(), 100.f - 3.5f) << "a share of 1.2, limited to 1, times 3.5 for a computer car";
+}
+
 TEST_F(CarDamageTest, ImmunityRunsInRealTimeAndLimitedHitsCountOne) {
   GameObject* car = Car("P", {0, 2, 0});
   Steps(1);
