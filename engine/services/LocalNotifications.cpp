@@ -1,9 +1,10 @@
 #include "engine/services/LocalNotifications.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <sstream>
+
+#include "engine/services/LocalClock.h"
 
 namespace engine {
 namespace {
@@ -15,7 +16,6 @@ struct State {
   std::vector<PendingNotification> pending;
   std::vector<LocalNotification> shown;
   int failCreates = 0;
-  std::function<int64_t()> clock;
   Event<const LocalNotification&> received;
   Event<const PendingNotification&> delivered, expired;
 };
@@ -67,10 +67,7 @@ void LocalNotifications::Dismiss(int id) {
   std::erase_if(S().shown, [id](const LocalNotification& n) { return n.id == id; });
 }
 
-int64_t LocalNotifications::Now() {
-  if (S().clock) return S().clock();
-  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-}
+int64_t LocalNotifications::Now() { return LocalClock::Now(); }
 
 Event<const LocalNotification&>& LocalNotifications::NotificationReceived() { return S().received; }
 Event<const PendingNotification&>& LocalNotifications::LocalNotificationDelivered() { return S().delivered; }
@@ -101,7 +98,6 @@ bool LocalNotifications::Expire(int id) {
 const std::vector<LocalNotification>& LocalNotifications::Shown() { return S().shown; }
 const std::vector<NotificationChannel>& LocalNotifications::Channels() { return S().channels; }
 int LocalNotifications::InitializeCount() { return S().initializeCount; }
-void LocalNotifications::SetClock(std::function<int64_t()> now) { S().clock = std::move(now); }
 
 std::vector<std::string> LocalNotifications::Describe() {
   std::vector<PendingNotification> sorted = S().pending;

@@ -4,7 +4,6 @@
 // notifications. The control face delivers or expires pending entries, makes creation fail, and lists
 // what is planned (the runner prints it at the end of a run).
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,7 +41,7 @@ class LocalNotifications {
   static const std::vector<PendingNotification>& Pending();
   static void Cancel(int id);   // drops pending ones of that id
   static void Dismiss(int id);  // takes a shown one of that id off the tray
-  static int64_t Now();         // the wall clock the delivery times count on
+  static int64_t Now();         // the wall clock the delivery times count on (the local clock)
 
   static Event<const LocalNotification&>& NotificationReceived();
   static Event<const PendingNotification&>& LocalNotificationDelivered();
@@ -56,7 +55,6 @@ class LocalNotifications {
   static const std::vector<LocalNotification>& Shown();  // delivered and not dismissed
   static const std::vector<NotificationChannel>& Channels();
   static int InitializeCount();
-  static void SetClock(std::function<int64_t()> now);  // nullptr: the machine's clock
   // One line per pending notification, soonest first: "notification ID in MINUTES min: TITLE | BODY".
   static std::vector<std::string> Describe();
   static void ResetForTests();

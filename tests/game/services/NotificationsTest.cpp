@@ -7,9 +7,12 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/media/Device.h"
+#include "engine/services/DailyRewardCalendar.h"
+#include "engine/services/LocalClock.h"
 #include "engine/services/LocalNotifications.h"
 #include "game/services/NotificationController.h"
 #include "game/services/NotificationSender.h"
+#include "game/services/RewardCalendarWait.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -24,7 +27,7 @@ class NotificationsTest : public engine::test::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     LocalNotifications::ResetForTests();
-    LocalNotifications::SetClock([this] { return now; });
+    engine::LocalClock::Set([this] { return now; });
     NotificationSender::developmentBuild() = false;
     NotificationSender::rewardWait() = [this] { return calendarMinutes; };
   }
@@ -48,6 +51,10 @@ class NotificationsTest : public engine::test::EngineTest {
     auto found = WithId(id);
     EXPECT_EQ(found.size(), 1u) << "id " << id;
     return found.empty() ? -1 : static_cast<double>(found[0].notification.deliveryTime - now) / 60.0;
+  }
+  void TearDown() override {
+    engine::LocalClock::ResetForTests();
+    EngineTest::TearDown();
   }
   int64_t now = kStart;
   std::optional<double> calendarMinutes = 300;
@@ -83,7 +90,7 @@ TEST_F(NotificationsTest, TheSceneStartPlansTheRewardNoticeAndTheComeBackReminde
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.language));
     LocalNotifications::ResetForTests();
-    LocalNotifications::SetClock([this] { return now; });
+    engine::LocalClock::Set([this] { return now; });
     engine::AppInfo::SetSystemLanguage(c.language);
     calendarMinutes = c.calendar;
     Scene();
@@ -112,6 +119,14 @@ TEST_F(NotificationsTest, ASecondStartMovesBothNoticesInsteadOfAddingThem) {
   EXPECT_EQ(LocalNotifications::Pending().size(), 2u);
   EXPECT_NEAR(MinutesAhead(100002), 2880, 1.0 / 60) << "two days after the second start";
   EXPECT_NEAR(MinutesAhead(100003), 120, 1.0 / 60);
+}
+
+TEST_F(NotificationsTest, TheRewardNoticeComesWhenTheCalendarsNextDayOpens) {
+  NotificationSender::rewardWait() = RewardCalendarMinutesUntilNext;
+  engine::DailyRewardCalendar::ResetForTests();
+  ASSERT_TRUE(engine::DailyRewardCalendar::CollectDay());
+  Scene();
+  EXPECT_NEAR(MinutesAhead(100003), (engine::LocalClock::NextLocalMidnight(now) - now) / 60.0, 1.0 / 60);
 }
 
 TEST_F(NotificationsTest, DevelopmentBuildsPlanMinutesAhead) {
