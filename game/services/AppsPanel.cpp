@@ -104,7 +104,7 @@ void AppsPanel::Refresh() {
   engine::Ref<AppsPanel> self(this);
 
   pending_ += 2;
-  engine::HttpClient::Get(probeUrl, listRequest, [self](engine::HttpResponse r) {
+  engine::HttpClient::Get(probeUrl, probeRequest, [self](engine::HttpResponse r) {
     AppsPanel* p = self.get();
     if (!p) return;
     --p->pending_;

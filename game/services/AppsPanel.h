@@ -27,6 +27,7 @@ class AppsPanel : public engine::Component {
   static inline size_t maxRows = 32;
   static inline size_t maxLinkLength = 512;
   static inline engine::HttpOptions listRequest{8.f, 4.f, 128 * 1024};
+  static inline engine::HttpOptions probeRequest{8.f, 4.f, 1024 * 1024};  // any page will do
 
   std::string configUrl;
   std::shared_ptr<const engine::Prefab> appPrefab;
