@@ -7,6 +7,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/appflow/sceneloader/SceneLoader.h"
+#include "game/crashtests/ui/LevelCanvasController.h"
+#include "game/crashtests/ui/LevelTimer.h"
 #include "game/crashtests/ui/HeldCarToButtons.h"
 #include "game/modes/MissionCanvas.h"
 #include "game/modes/MissionsContainer.h"
@@ -85,7 +87,10 @@ GameObject* Hud(GameObject* canvas, MissionCanvas* mc, CarPhysicsController* car
     }
   });
   AddButton(hud, "ExitMission", {300, -230}, [] {
-    if (MissionController* m = Current(); m && m->MissionInProgress()) m->ExitMission();
+    if (MissionController* m = Current(); m && m->MissionInProgress()) {
+      m->ExitMission();
+      LevelCanvasController::PlayerEnteredTrigger();
+    }
   })->GetComponent<engine::Button>()->caption = "Leave mission";
   GameObject* camera = AddButton(hud, "Camera", {850, 240}, nullptr);
   auto* toggle = camera->AddComponent<ChangeCameraButton>();
@@ -143,7 +148,16 @@ StartMissionPanel* StartPanel(GameObject* canvas) {
     engine::RectOf((*times[i])->gameObject())->SetSizeDelta({300, 60});
     engine::RectOf((*rewards[i])->gameObject())->SetSizeDelta({300, 60});
   }
-  GameObject* start = AddButton(panel, "Start", {0, -220}, p, [](StartMissionPanel& s) { s.StartMissionButton(); });
+  GameObject* start = AddButton(panel, "Start", {0, -220}, p, [](StartMissionPanel& s) {
+    s.StartMissionButton();
+    // Each mission runs against the level's time limit from its own start.
+    if (LevelCanvasController* level = LevelCanvasController::UIManager.get()) {
+      if (level->LevelTimer) {
+        if (auto* limit = level->LevelTimer->GetComponent<LevelTimer>()) limit->time = 0.f;
+      }
+      level->StartEngineCountdown();
+    }
+  });
   style::StyleButton(start, style::ButtonRole::Primary, "Play");
   panel->SetActive(false);
   return p;
@@ -176,6 +190,7 @@ FinishMissionPanel* ResultPanel(GameObject* canvas) {
   style::StyleButton(next, style::ButtonRole::Primary, "ArrowRight");
   // Staying on the map: the mission counts as finished for this visit and the others open again.
   AddButton(panel, "DriveOn", {0, -320}, p, [](FinishMissionPanel& f) {
+    LevelCanvasController::PlayerEnteredTrigger();  // the time limit ends with the mission
     f.HideFinishMissionPanel();
     MissionCanvas::ShowThings2Hide();
     if (MissionController* m = Current()) m->FinishMission();
@@ -212,6 +227,18 @@ engine::Button* FreeModeStart(GameObject* canvas, const std::string& map) {
   return start->GetComponent<engine::Button>();
 }
 
+// The level's time limit: on the numbered maps it runs from a mission's start and wrecks the car when it
+// runs out (the free maps have none); a finished or left mission switches it off.
+void TimeLimit(GameObject* canvas) {
+  GameObject* back = scenes::crashtests::AddPanel(canvas, "LevelTimer", {300, 80}, {560, 220});
+  style::Backdrop(back, {0, 0}, {300, 80});
+  AddLabel(back, "Caption", {-70, 0}, "time left");
+  auto* limit = back->AddComponent<LevelTimer>();
+  limit->timeText = AddLabel(back, "TimeLeft", {80, 0}, "");
+  engine::RectOf(limit->timeText->gameObject())->SetSizeDelta({140, 60});
+  canvas->AddComponent<LevelCanvasController>()->LevelTimer = back;
+}
+
 // The older checkpoint guide's hint line, hidden until the guide starts.
 void GuideText(GameObject* canvas, CanvasParts& parts) {
   GameObject* back = scenes::crashtests::AddPanel(canvas, "GuideBack", {700, 80}, {0, -130});
@@ -238,6 +265,7 @@ CanvasParts BuildCanvas(const std::string& map, CarPhysicsController* car) {
   mc->FinishMissionPanel = ResultPanel(canvas);
   parts.startFreeMode = FreeModeStart(canvas, map);
   GuideText(canvas, parts);
+  TimeLimit(canvas);
   trials::AddVideoNotices(canvas);
   trials::AddPause(canvas);
   return parts;
