@@ -27,6 +27,7 @@
 #include "scenes/rampjump/RampJumpScenes.h"
 #include "scenes/trials/TrialMaps.h"
 #include "scenes/vortelk/VortelkScenes.h"
+#include "scenes/walkin/WalkInKit.h"
 
 namespace scenes {
 
@@ -49,6 +50,7 @@ void RegisterAll() {
   demo::Register();
   foundationdemo::Register();
   crashtests::Register();
+  walkin::Register();  // the walk-in garages the crash tests leave to
   garage::Register();  // "Garage", where the crash-test front end starts and returns
   rampjump::Register();
   vortelk::Register();
@@ -62,6 +64,7 @@ void RegisterAll() {
   freemode::Register();
   // Last: build indices of the scenes before stay as they were.
   trials::Register();
+  walkin::RegisterLate();
 }
 
 const char* FirstScene() { return appflow::kArenaBoot; }

@@ -4,6 +4,9 @@ namespace engine {
 
 class CarSettings {
  public:
+  // How every car handles: the package's driving-behaviour presets.
+  enum class BehaviorType { Simulator, Racing, Drift, Fun };
+  BehaviorType behaviorType = BehaviorType::Racing;
   static CarSettings& Instance();
   bool useSkidmarks = true;
   bool useParticles = true;  // the package's wheel smoke and sparks

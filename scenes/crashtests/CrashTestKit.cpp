@@ -475,30 +475,4 @@ LevelCanvas MakeLevelCanvas() {
   return c;
 }
 
-namespace {
-// Asks the loader for the garage once it has finished bringing this scene in (and while it is still the
-// scene on show).
-void OpenGarageWhenFree(std::string from) {
-  engine::Tweens::DelayedCall(0.1f, [from] {
-    if (engine::SceneManager::GetActiveScene().name() != from) return;
-    SceneLoader* loader = SceneLoader::EnsureExists();
-    if (!loader) return;
-    if (loader->busy()) {
-      OpenGarageWhenFree(from);
-      return;
-    }
-    loader->LoadLevelByName(std::string(kCrashTestGarage));
-  });
-}
-}  // namespace
-
-void RegisterPlaceholder(const std::string& name) {
-  engine::SceneManager::Register(name, [name](engine::Scene&) {
-    engine::Debug::Log("[" + name + "] placeholder scene: the walk-in garage is not built yet; opening " +
-                       kCrashTestGarage);
-    GameObject::Create("SceneLoader")->AddComponent<SceneLoader>();
-    OpenGarageWhenFree(name);
-  });
-}
-
 }  // namespace scenes::crashtests

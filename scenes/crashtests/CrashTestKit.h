@@ -133,9 +133,5 @@ engine::Text* AddTitle(engine::GameObject* parent, const std::string& name, engi
 engine::Text* AddLabel(engine::GameObject* parent, const std::string& name, engine::Vector2 at,
                        const std::string& text);
 
-// The crash-test garage every leave button ends in.
-inline constexpr const char* kCrashTestGarage = "Garage";
-// A walk-in garage stand-in: it hands the player on to the crash-test garage.
-void RegisterPlaceholder(const std::string& name);
 
 }  // namespace scenes::crashtests

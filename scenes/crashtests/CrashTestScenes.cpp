@@ -16,7 +16,6 @@ void Register() {
   SceneManager::Register("SideImpactCrashTest", [](engine::Scene&) { BuildSideImpactCrashTest(); });
   SceneManager::Register("HeadOnCrashTest", [](engine::Scene&) { BuildHeadOnCrashTest(); });
   SceneManager::Register("SideImpact2CarsCrashTest", [](engine::Scene&) { BuildSideImpact2CarsCrashTest(); });
-  for (const char* garage : {"garage 1", "garage", "angar 1"}) RegisterPlaceholder(garage);
 }
 
 }  // namespace scenes::crashtests

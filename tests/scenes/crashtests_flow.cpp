@@ -148,7 +148,7 @@ TEST_F(CrashTestFlow, EndPanelButtonsReloadOrLeaveForTheGarage) {
   EXPECT_EQ(engine::PlayerPrefs::GetInt("SessionLevelsCompleted"), 2);
   ASSERT_TRUE(UiTest::Click("Canvas/EndPanel/Garage"));
   ASSERT_TRUE(engine::Loop::RunUntil([] { return engine::SceneManager::GetActiveScene().name() == "garage 1"; }, 5.f));
-  EXPECT_TRUE(log.Contains("[garage 1] placeholder scene"));
+  EXPECT_TRUE(log.Contains("[garage 1] ready")) << "a real walk-in garage";
 }
 
 TEST_F(CrashTestFlow, ThirdFinishedLevelKeepsTheRateUsPanelAndNextTestMovesOn) {

@@ -1,4 +1,5 @@
 #include "game/garage/crashgarage/WheelsUpgrades.h"
+#include "game/garage/walkin/CustomisationWidgets.h"
 
 #include <algorithm>
 
@@ -219,6 +220,8 @@ void SliderTextShow::Awake() {
 void SliderTextShow::ShowValue(float value) {
   if (txt) txt->SetText(engine::text::ToString(value) + add);
 }
+
+void SliderTextShow::ShowValueWheelDrive(float value) { walkin::SetDriveTrainFromSlider(value); }
 
 void SliderTextShow::ShowValueMultipliedBy100(float value) {
   if (txt) txt->SetText(std::to_string(static_cast<int>(value * 100.f)) + add);

@@ -85,6 +85,8 @@ class SliderTextShow : public engine::Component {
 
   void ShowValue(float value);
   void ShowValueMultipliedBy100(float value);
+  // 1, 2, 3: front-, rear- or all-wheel drive on the customisation garage's car.
+  void ShowValueWheelDrive(float value);
 
   void Awake() override;
   std::string_view TypeName() const override { return "SliderTextShow"; }

@@ -1,0 +1,87 @@
+// The walk-in garages played from their scripts: walking up to cars, getting in (which stores
+// "FirstLaunch" 0 and opens the next scene of the build), the exits, and the customisation garage's
+// level-gated upgrade bought once.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/KeyValueStore.h"
+#include "engine/core/Loop.h"
+#include "engine/core/PlayScript.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/services/EngineAnalytics.h"
+#include "game/garage/walkin/GarageController.h"
+#include "game/profile/oddscripts/GameData.h"
+#include "tests/scenes/ScenePlayTest.h"
+
+namespace {
+
+bool GotIn() {
+  auto sent = engine::EngineAnalytics::Sent();
+  return engine::PlayerPrefs::GetInt("FirstLaunch", 1) == 0 &&
+         std::count(sent.begin(), sent.end(), "player entered the car") == 1;
+}
+
+struct Play {
+  const char* scene;
+  const char* endsIn;
+  bool getsIn;
+  float money;
+  std::function<void()> check;
+};
+void PrintTo(const Play& p, std::ostream* os) { *os << p.scene; }
+
+void EngineUpgradeBoughtOnce() {
+  EXPECT_FLOAT_EQ(GameData::Money(), 500.f) << "1000 less the one 500 paid";
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("car_KNIGHT_upgrade_engine_level_installed"), 2);
+}
+
+const Play kPlays[] = {
+    {"garage 1", "Garage", true, 0.f, nullptr},
+    {"angar 1", "garage", true, 0.f, nullptr},
+    {"garage", "angar 1", false, 0.f, nullptr},
+    {"angar", "menu", true, 0.f, [] {
+       GarageControllerCustom* custom = GarageControllerCustom::Instance();
+       ASSERT_NE(custom, nullptr);
+       EXPECT_EQ(custom->currCar->name(), "KNIGHT") << "no stored car name: the first of the stand";
+     }},
+    {"menu", "Garage", false, 1000.f, EngineUpgradeBoughtOnce},
+};
+
+class WalkInPlays : public scenes::test::ScenePlayTest, public ::testing::WithParamInterface<Play> {};
+
+TEST_P(WalkInPlays, ScriptPassesAndEndsInTheNextGarage) {
+  const Play& p = GetParam();
+  engine::PlayScript script;
+  std::string why;
+  ASSERT_TRUE(script.LoadFile(std::string(CRASHGAME_SOURCE_DIR) + "/scenes/walkin/plays/" + p.scene + ".play", &why))
+      << why;
+  ASSERT_TRUE(engine::SceneManager::LoadScene(p.scene));
+  Frames(1);
+  GameData::SetMoney(p.money);
+  for (int frame = 0; frame < 60 * 20 && !script.finished() && !script.quitRequested(); ++frame) {
+    engine::PlayScript::BeginFrame();
+    script.RunDue(engine::Time::realtimeSinceStartup());
+    engine::Loop::StepFrame(1.f / 60.f);
+  }
+  EXPECT_TRUE(script.quitRequested());
+  EXPECT_EQ(script.failures(), 0);
+  for (const auto& e : log.entries()) {
+    if (e.message.find("[PlayScript]") != std::string::npos) ADD_FAILURE() << e.message;
+  }
+  EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), p.endsIn);
+  EXPECT_EQ(GotIn(), p.getsIn);
+  if (p.check) p.check();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, WalkInPlays, ::testing::ValuesIn(kPlays), [](const auto& row) {
+  std::string name = row.param.scene;
+  std::replace(name.begin(), name.end(), ' ', '_');
+  return name;
+});
+
+}  // namespace
