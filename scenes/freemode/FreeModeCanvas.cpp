@@ -6,6 +6,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UIWidget.h"
+#include "engine/media/Screen.h"
 #include "game/appflow/sceneloader/SceneLoader.h"
 #include "game/crashtests/ui/LevelCanvasController.h"
 #include "game/crashtests/ui/LevelTimer.h"
@@ -22,6 +25,7 @@
 #include "game/vehicle/CarPhysicsController.h"
 #include "game/vehicle/gamemode/MobileButtons.h"
 #include "scenes/crashtests/CrashTestKit.h"
+#include "scenes/freemode/MapKit.h"
 #include "scenes/crashtests/SharedPanels.h"
 #include "scenes/trials/InLevelPanels.h"
 #include "scenes/trials/TrialCanvas.h"
@@ -42,6 +46,22 @@ MissionController* Current() {
   return missions ? missions->CurrentMissionController.get() : nullptr;
 }
 
+// A mission's time limit and its clear course: the level timer and the parked cars.
+void MissionBegins() {
+  if (GameObject* parked = GameObject::Find(kParkedCars)) parked->SetActive(false);
+  if (LevelCanvasController* level = LevelCanvasController::UIManager.get()) {
+    if (level->LevelTimer) {
+      if (auto* limit = level->LevelTimer->GetComponent<LevelTimer>()) limit->time = 0.f;
+    }
+    level->StartEngineCountdown();
+  }
+}
+
+void MissionEnds() {
+  LevelCanvasController::PlayerEnteredTrigger();
+  if (GameObject* parked = GameObject::Find(kParkedCars)) parked->SetActive(true);
+}
+
 std::vector<engine::Ref<engine::Image>> Stars(GameObject* parent, float y) {
   std::vector<engine::Ref<engine::Image>> out;
   for (int i = 0; i < 3; ++i) {
@@ -57,8 +77,13 @@ std::vector<engine::Ref<engine::Image>> Stars(GameObject* parent, float y) {
   return out;
 }
 
+// Cars that show the gas pedal's heavy picture; every other car shows the light one (the second entry).
+const std::vector<std::string> kHeavyCars{"Van_1", "U452", "GAZ24", "L4x4", "WORLD ROVER", "HUNTER"};
+
 GameObject* DrivingButtons(GameObject* hud) {
   GameObject* panel = scenes::crashtests::AddPanel(hud, "Controls", {1920, 300}, {0, -390});
+  // Built switched off, so every button's look is set up before it wakes.
+  panel->SetActive(false);
   auto* buttons = panel->AddComponent<MobileButtons>();
   buttons->gasButton = Pedal(panel, "Gas", {780, 0}, "Vertical", 1.f);
   buttons->brakeButton = Pedal(panel, "Brake", {540, 0}, "Vertical", -1.f);
@@ -66,8 +91,38 @@ GameObject* DrivingButtons(GameObject* hud) {
   style::StyleButton(buttons->leftButton->gameObject(), style::ButtonRole::Normal, "ArrowLeft");
   buttons->rightButton = Pedal(panel, "Right", {-540, 0}, "Horizontal", 1.f);
   style::StyleButton(buttons->rightButton->gameObject(), style::ButtonRole::Normal, "ArrowRight");
+  auto* gasPicture = buttons->gasButton->gameObject()->AddComponent<ControlButtonView>();
+  gasPicture->controlImage = buttons->gasButton->GetComponent<engine::Image>();
+  gasPicture->spriteWithIds = {{kHeavyCars, style::Icon("ArrowUp")}, {{}, style::Icon("Play")}};
+  // A held button sinks a little towards the screen's middle and darkens.
+  for (engine::Component* pedal : std::initializer_list<engine::Component*>{
+           buttons->gasButton, buttons->brakeButton, buttons->leftButton, buttons->rightButton}) {
+    auto* image = pedal->GetComponent<engine::Image>();
+    auto* look = pedal->gameObject()->AddComponent<ControlButtonClicked>();
+    look->graphic = image;
+    look->unpressedColor = image->color;
+    look->pressedColor = image->color * 0.6f;
+    look->pressedColor.a = image->color.a;
+    look->offset = {-6.f, -6.f};
+    look->isInverse = engine::RectOf(pedal->gameObject())->anchoredPosition().x < 0.f;
+  }
   panel->AddComponent<HeldCarToButtons>();
+  panel->SetActive(true);
   return panel;
+}
+
+// The widget package's drag area over the middle of the screen turns the chase camera.
+void CameraDrag() {
+  GameObject* root = GameObject::Create("CameraDragWidgets");
+  root->AddComponent<engine::UICamera>();
+  GameObject* area = GameObject::Create("CameraDrag", root->transform());
+  const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+  area->transform()->SetPosition({w / 2.f, h / 2.f, 0.f});
+  auto* widget = area->AddComponent<engine::UIWidget>();
+  widget->takesTouches = true;
+  widget->width = static_cast<int>(w * 0.6f);
+  widget->height = static_cast<int>(h * 0.3f);
+  area->AddComponent<CameraDragNGUI>();
 }
 
 // What the player drives with; hidden while a panel is open.
@@ -89,7 +144,7 @@ GameObject* Hud(GameObject* canvas, MissionCanvas* mc, CarPhysicsController* car
   AddButton(hud, "ExitMission", {300, -230}, [] {
     if (MissionController* m = Current(); m && m->MissionInProgress()) {
       m->ExitMission();
-      LevelCanvasController::PlayerEnteredTrigger();
+      MissionEnds();
     }
   })->GetComponent<engine::Button>()->caption = "Leave mission";
   GameObject* camera = AddButton(hud, "Camera", {850, 240}, nullptr);
@@ -150,13 +205,7 @@ StartMissionPanel* StartPanel(GameObject* canvas) {
   }
   GameObject* start = AddButton(panel, "Start", {0, -220}, p, [](StartMissionPanel& s) {
     s.StartMissionButton();
-    // Each mission runs against the level's time limit from its own start.
-    if (LevelCanvasController* level = LevelCanvasController::UIManager.get()) {
-      if (level->LevelTimer) {
-        if (auto* limit = level->LevelTimer->GetComponent<LevelTimer>()) limit->time = 0.f;
-      }
-      level->StartEngineCountdown();
-    }
+    MissionBegins();
   });
   style::StyleButton(start, style::ButtonRole::Primary, "Play");
   panel->SetActive(false);
@@ -190,7 +239,7 @@ FinishMissionPanel* ResultPanel(GameObject* canvas) {
   style::StyleButton(next, style::ButtonRole::Primary, "ArrowRight");
   // Staying on the map: the mission counts as finished for this visit and the others open again.
   AddButton(panel, "DriveOn", {0, -320}, p, [](FinishMissionPanel& f) {
-    LevelCanvasController::PlayerEnteredTrigger();  // the time limit ends with the mission
+    MissionEnds();
     f.HideFinishMissionPanel();
     MissionCanvas::ShowThings2Hide();
     if (MissionController* m = Current()) m->FinishMission();
@@ -230,11 +279,11 @@ engine::Button* FreeModeStart(GameObject* canvas, const std::string& map) {
 // The level's time limit: on the numbered maps it runs from a mission's start and wrecks the car when it
 // runs out (the free maps have none); a finished or left mission switches it off.
 void TimeLimit(GameObject* canvas) {
-  GameObject* back = scenes::crashtests::AddPanel(canvas, "LevelTimer", {300, 80}, {560, 220});
-  style::Backdrop(back, {0, 0}, {300, 80});
-  AddLabel(back, "Caption", {-70, 0}, "time left");
+  GameObject* back = scenes::crashtests::AddPanel(canvas, "LevelTimer", {360, 80}, {530, 220});
+  style::Backdrop(back, {0, 0}, {360, 80});
+  AddLabel(back, "Caption", {-85, 0}, "time left");
   auto* limit = back->AddComponent<LevelTimer>();
-  limit->timeText = AddLabel(back, "TimeLeft", {80, 0}, "");
+  limit->timeText = AddLabel(back, "TimeLeft", {100, 0}, "");
   engine::RectOf(limit->timeText->gameObject())->SetSizeDelta({140, 60});
   canvas->AddComponent<LevelCanvasController>()->LevelTimer = back;
 }
@@ -266,6 +315,7 @@ CanvasParts BuildCanvas(const std::string& map, CarPhysicsController* car) {
   parts.startFreeMode = FreeModeStart(canvas, map);
   GuideText(canvas, parts);
   TimeLimit(canvas);
+  CameraDrag();
   trials::AddVideoNotices(canvas);
   trials::AddPause(canvas);
   return parts;

@@ -43,6 +43,7 @@ Map FreeMode() {
   m.spawn = {0, 1, -250};
   m.blocks = StreetGrid(80, 24, 3, 18);
   m.ramps = {{{0, 0, -120}, 0, 24, 4}, {{0, 0, 100}, 180, 24, 4}, {{-120, 0, 0}, 90, 20, 3}};
+  m.bonusCoins = {{0, 5, -90}, {0, 5, 70}, {-94, 4, 0}};  // just past each ramp's top
   m.parked = {{"Golf", {12, 1, -160}, 90}, {"Tocus", {-12, 1, -40}, 270}, {"Van_1", {120, 1, 14}, 0}};
   m.bots = 2;
   m.botCars = {"L04", "E21", "GAZ24", "KNIGHT"};

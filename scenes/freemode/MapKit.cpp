@@ -13,6 +13,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/vehicle/CarAIController.h"
 #include "game/appflow/WaypointArrow.h"
@@ -26,7 +27,10 @@
 #include "game/modes/missions_checkpoints/CheckPointsContainer.h"
 #include "game/modes/missions_checkpoints/MissionController.h"
 #include "game/modes/missions_checkpoints/MissionTriggers.h"
+#include "game/modes/fractures/CarReseter.h"
+#include "game/modes/fractures/Placement.h"
 #include "game/modes/procedural/MeshView.h"
+#include "game/modes/trickscore/CoinCollectedAnim.h"
 #include "game/profile/oddscripts/GameData.h"
 #include "game/vehicle/CarPhysicsController.h"
 #include "game/vehicle/camera/VehicleCameraController.h"
@@ -51,6 +55,7 @@ const Vector3 kZoneSize{12.f, 6.f, 4.f};
 const Vector3 kStartZoneSize{10.f, 6.f, 10.f};
 constexpr float kCoinRadius = 1.6f;
 constexpr float kCoinSide = 0.8f;
+constexpr float kBonusCoinRadius = 3.f;
 constexpr float kCrateMass = 40.f;
 constexpr float kWallBreakSpeed = 8.f;
 // Putting a car on a mission point resets it on its wheels turned 15 degrees right: the start points
@@ -194,6 +199,39 @@ void Coins(const Map& map) {
   }
 }
 
+// A bonus coin: the car that passes through sets off its pick-up, which pays at the end of its animation.
+// The coin is built at the map's origin and moved onto its place by its marker when the map starts.
+void BonusCoins(const Map& map) {
+  static auto shape = [] {
+    auto hex = std::make_shared<mesh::HexagonMeshGenerator>();
+    hex->sideLength = kCoinSide * 1.5f;
+    return hex;
+  }();
+  auto pickUpClip = std::make_shared<engine::AnimatorController>("CoinPickUp");
+  pickUpClip->AddState({"CoinCollected", 0.6f, false, 1.f, "", {"AnimFinished"}});
+  for (size_t i = 0; i < map.bonusCoins.size(); ++i) {
+    GameObject* coin = GameObject::Create("BonusCoin" + std::to_string(i));
+    GameObject* place = GameObject::Create("Place", coin->transform());
+    place->transform()->SetLocalPosition(map.bonusCoins[i]);
+    place->AddComponent<SetParentPosition>();
+    auto* sphere = coin->AddComponent<engine::SphereCollider>();
+    sphere->SetRadius(kBonusCoinRadius);
+    sphere->SetIsTrigger(true);
+    GameObject* face = GameObject::Create("Face", coin->transform());
+    ShowGenerated(face, shape, mesh::MeshView::MeshType::Hexagon, Paint("BonusCoin", {1.f, 0.9f, 0.3f, 1}));
+    GameObject* pickUp = GameObject::Create("PickUp", coin->transform());
+    pickUp->SetActive(false);
+    pickUp->AddComponent<engine::Animator>()->runtimeAnimatorController = pickUpClip;
+    pickUp->AddComponent<CoinCollectedAnim>();
+    auto* zone = coin->AddComponent<PlayerTriggerEvent>();
+    engine::Ref<GameObject> faceRef(face), pickUpRef(pickUp);
+    zone->onPlayerEnter.push_back([faceRef, pickUpRef] {
+      if (faceRef) faceRef->SetActive(false);
+      if (pickUpRef) pickUpRef->SetActive(true);
+    });
+  }
+}
+
 void Traffic(const Map& map) {
   if (map.traffic.empty()) return;
   auto* loop = Loop("TrafficLoop", map.trafficLoop);
@@ -249,9 +287,11 @@ void Props(const Map& map) {
     GameObject* crate = crashtests::Block("Crate" + std::to_string(i), map.crates[i], {1.5f, 1.5f, 1.5f});
     crate->AddComponent<engine::Rigidbody>()->SetMass(kCrateMass);
   }
+  // The parked cars stand aside while a mission runs and come back to their places repaired.
+  GameObject* parked = map.parked.empty() ? nullptr : GameObject::Create(kParkedCars);
   for (size_t i = 0; i < map.parked.size(); ++i) {
     const CarAt& c = map.parked[i];
-    Car(c.car, c.at, c.yaw, "AI", nullptr);
+    Car(c.car, c.at, c.yaw, "AI", parked->transform())->AddComponent<CarReseter>();
   }
   for (const Vector3& z : map.fallZones) {
     crashtests::TriggerBox("FallZone", z, {map.ground.x * 2, 4, map.ground.y * 2})->AddComponent<RespawnBotTrigger>();
@@ -421,6 +461,7 @@ void BuildMap(const Map& map) {
   Bots(map);
   Target(map);
   Coins(map);
+  BonusCoins(map);
   Missions(map);
   Guide(map, car, BuildCanvas(map.name, car));
 }

@@ -52,6 +52,7 @@ struct Map {
   std::vector<CarAt> botSpawns;
   std::vector<engine::Vector3> botLoop;
   std::vector<CoinLine> coins;
+  std::vector<engine::Vector3> bonusCoins;  // coins that pay at the end of their pick-up, again each visit
   std::vector<Block> breakable;           // walls that fracture
   std::vector<engine::Vector3> crates;    // loose crates
   std::vector<Mission> missions;
@@ -61,6 +62,9 @@ struct Map {
   std::vector<engine::Vector3> guideGates;
   std::vector<CarAt> loaderCars;  // the single bot's candidates, all on the first one's place
 };
+
+// The holder of a map's parked cars.
+inline constexpr const char* kParkedCars = "ParkedCars";
 
 void BuildMap(const Map& map);
 // The trigger zones of the missions and the map coin, registered once.

@@ -61,7 +61,7 @@ struct SlowResult {
 } slowResult;
 
 const MapPlay kPlays[] = {
-    {"NEWFREEMODE", 130.f,
+    {"NEWFREEMODE", 131.f,
      [](float moneyBefore) {
        // Trial 1 in 11.5 s against 23 s for three stars; trial 2 after waiting out its 34 s.
        EXPECT_EQ(GameData::GetTrialStarsCount(1), 3);
@@ -133,7 +133,17 @@ const MapPlay kPlays[] = {
        EXPECT_EQ(chasing, 1);
      }},
     {"FREEMODE", 20.f,
-     [](float) {
+     [](float moneyBefore) {
+       // The jump off the first ramp flew through its bonus coin: its pick-up paid twice the coin reward
+       // at its end and went away; the combos of the drive are all the rest.
+       auto* counter = GameObject::Find("KNIGHT")->GetComponent<ScoreCounter>();
+       ASSERT_NE(counter, nullptr);
+       EXPECT_FLOAT_EQ(GameData::Money() - moneyBefore - counter->MoneyScore, 1000.f);
+       GameObject* coin = GameObject::Find("BonusCoin0");
+       ASSERT_NE(coin, nullptr);
+       EXPECT_FALSE(coin->transform()->Find("PickUp")->gameObject()->activeSelf());
+       EXPECT_FALSE(coin->transform()->Find("Face")->gameObject()->activeSelf());
+       EXPECT_TRUE(GameObject::Find("BonusCoin1")->transform()->Find("Face")->gameObject()->activeSelf());
        auto* bots = engine::FindObjectOfType<FreemodeBotsContainer>();
        ASSERT_NE(bots, nullptr);
        ASSERT_EQ(bots->ActiveBots.size(), 2u);
