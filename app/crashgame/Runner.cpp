@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <iomanip>
 #include <iostream>
+#include <thread>
 
 #include "engine/core/KeyValueStore.h"
 #include "engine/core/Log.h"
@@ -31,7 +32,7 @@ std::string Usage() {
   return std::string("usage: crashgame [--headless | --window] [--scene NAME | --crash-tests] [--seconds S] [--fps F] [--seed N]\n"
                      "                 [--store FILE | --memory-store] [--script FILE | --play]\n"
                      "                 [--quiet | --log-level log|warning|error|none]\n"
-                     "                 [--size WxH] [--screenshot FILE [--at SECONDS]] [--rooms HOST:PORT]\n") +
+                     "                 [--size WxH] [--screenshot FILE [--at SECONDS]] [--rooms HOST:PORT] [--realtime]\n") +
          kServiceUsage + "       crashgame --list-scenes\n";
 }
 
@@ -121,6 +122,8 @@ bool ParseOptions(const std::vector<std::string>& args, Options* o, std::string*
         *error = "bad --log-level " + engine::text::QuoteForMessage(v) + " (log, warning, error or none)";
         return false;
       }
+    } else if (a == "--realtime") {
+      o->realtime = true;
     } else if (a == "--play") {
       o->playShipped = true;
     } else if (a == "--list-scenes") {
@@ -269,7 +272,11 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
   if (played == window::Outcome::NotOpened) {
     const float dt = 1.f / o.fps;
     long frames = std::lround(std::ceil(o.seconds * o.fps - 1e-4));
+    // Games on one room server keep pace with each other only when none runs ahead of the clock.
+    const auto start = std::chrono::steady_clock::now();
     for (long f = 0; f < frames && !StopSignals::Requested(); ++f) {
+      if (o.realtime) std::this_thread::sleep_until(start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                       std::chrono::duration<double>(f * static_cast<double>(dt))));
       engine::PlayScript::BeginFrame();
       script.RunDue(engine::Time::realtimeSinceStartup());
       if (script.quitRequested()) break;

@@ -45,6 +45,7 @@ struct Options {
   ServiceOptions services;  // scripts the advert and analytics stand-ins (ServiceOptions.h)
   LogLevel logLevel = LogLevel::Log;  // --quiet: None
   bool playShipped = false;           // --play: the scene's shipped play script, where it has one
+  bool realtime = false;              // --realtime: headless frames no faster than the wall clock
   bool listScenes = false;
   bool help = false;
 };

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/Application.h"
 #include "engine/core/Input.h"
 #include "engine/core/KeyValueStore.h"
 #include "engine/core/Log.h"
@@ -114,6 +115,15 @@ void RegisterCoreCommands() {
     const std::string& name = SceneManager::GetActiveScene().name();
     return name == l.rest ? std::string() : "expected scene '" + l.rest + "', found '" + name + "'";
   });
+  // The phone sending the app to the background and bringing it back.
+  PlayScript::RegisterCommand("pause-app", 0, [](const PlayScript::Line&) -> std::string {
+    Application::SetPaused(true);
+    return {};
+  });
+  PlayScript::RegisterCommand("resume-app", 0, [](const PlayScript::Line&) -> std::string {
+    Application::SetPaused(false);
+    return {};
+  });
   PlayScript::RegisterCommand("quit", 0, [](const PlayScript::Line&) -> std::string {
     g_quit = true;
     return {};
@@ -134,6 +144,8 @@ bool PlayScript::Parse(std::string_view text, std::string* error) {
   RegisterCoreCommands();
   lines_.clear();
   next_ = 0;
+  shift_ = 0;
+  waitingSince_ = -1;
   // A byte-order mark is how some editors begin a UTF-8 file.
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   std::istringstream in{std::string(text)};
@@ -159,12 +171,23 @@ bool PlayScript::Parse(std::string_view text, std::string* error) {
       return fail("bad time " + text::QuoteForMessage(when) + " (seconds, 0 to " + std::to_string(kMaxTime) + ")");
     line.at = t;
     if (command.empty()) return fail("missing command");
+    size_t pos = s.find(command, s.find(when) + when.size()) + command.size();
+    if (command == "until") {
+      std::string limit;
+      command.clear();
+      words >> limit >> command;
+      double up = 0;
+      if (!text::ParsePlainNumber(limit, up) || up <= 0 || up > kMaxTime)
+        return fail("bad wait " + text::QuoteForMessage(limit) + " (seconds, above 0 to " + std::to_string(kMaxTime) + ")");
+      if (command.empty()) return fail("'until' needs a command");
+      line.waitUpTo = up;
+      pos = s.find(command, s.find(limit, pos) + limit.size()) + command.size();
+    }
     auto it = Commands().find(command);
     if (it == Commands().end()) return fail("unknown command " + text::QuoteForMessage(command));
     line.command = command;
     std::string word;
     while (words >> word) line.args.push_back(word);
-    size_t pos = s.find(command, s.find(when) + when.size()) + command.size();
     line.rest = Trim(std::string_view(s).substr(pos));
     if (static_cast<int>(line.args.size()) < it->second.minArgs) {
       return fail("'" + command + "' needs " + std::to_string(it->second.minArgs) + " argument(s)");
@@ -192,8 +215,8 @@ bool PlayScript::LoadFile(const std::string& path, std::string* error) {
 }
 
 void PlayScript::RunDue(double now) {
-  while (next_ < lines_.size() && lines_[next_].at <= now + 1e-9) {
-    const Line& l = lines_[next_++];
+  while (next_ < lines_.size() && lines_[next_].at + shift_ <= now + 1e-9) {
+    const Line& l = lines_[next_];
     auto it = Commands().find(l.command);
     std::string err;
     try {
@@ -201,6 +224,15 @@ void PlayScript::RunDue(double now) {
     } catch (const std::exception& e) {
       err = e.what();
     }
+    if (l.waitUpTo > 0) {
+      if (waitingSince_ < 0) waitingSince_ = now;
+      if (!err.empty() && now - waitingSince_ < l.waitUpTo - 1e-9) return;  // again next frame
+      if (!err.empty()) err = "still failing after " + text::ToString(static_cast<float>(l.waitUpTo)) + " s: " + err;
+      // The lines after it keep their distance from the moment it came true.
+      shift_ = std::max(shift_, now - l.at);
+      waitingSince_ = -1;
+    }
+    ++next_;
     if (!err.empty()) {
       ++failures_;
       Debug::LogError("[PlayScript] line " + std::to_string(l.number) + " (" + l.command + "): " + err);

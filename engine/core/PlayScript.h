@@ -6,10 +6,11 @@
 //   at 2 hold gas 1
 //   at 2 key space
 //   at 4 expect-text Canvas/End/Result result: 105/210km/h
+//   at 5 until 30 expect-scene DerbyArena    # retried each frame, at most 30 s; later lines wait with it
 //
 // Times are seconds of real time since the run started. Modules register the commands they serve
 // (the UI registers click, text and expect-text); the core serves key, hold, release, axis, load,
-// timescale, log, expect-log, expect-scene and quit.
+// timescale, pref, pref-text, log, expect-log, expect-scene, expect-timescale, pause-app, resume-app and quit.
 #include <functional>
 #include <map>
 #include <string>
@@ -26,6 +27,7 @@ class PlayScript {
     std::string command;
     std::vector<std::string> args;  // words after the command
     std::string rest;               // everything after the command, as written
+    double waitUpTo = 0;            // "until S": retried each frame until it succeeds, at most S seconds
   };
   // A command returns an empty string on success, or what went wrong.
   using Handler = std::function<std::string(const Line&)>;
@@ -57,6 +59,8 @@ class PlayScript {
   size_t next_ = 0;
   int failures_ = 0;
   bool quit_ = false;
+  double shift_ = 0;        // how long "until" lines have held the script back
+  double waitingSince_ = -1;  // when the line at next_ began to wait; -1: not waiting
 };
 
 }  // namespace engine

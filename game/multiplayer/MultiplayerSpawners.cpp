@@ -6,6 +6,7 @@
 
 #include "engine/core/KeyValueStore.h"
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "engine/core/math/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/RuntimeEpoch.h"
@@ -168,6 +169,13 @@ bool MultiplayerSpawners::SpawnCar() {
   } else if (auto* skinner = car->GetComponent<OnlineSkinner>()) {
     skinner->GetSkin(index);
     skinner->ApplySkin(skinner->carSkin);
+  }
+  if (auto* skinner = car->GetComponent<OnlineSkinner>()) {
+    const engine::Vector3 at = car->transform()->position();
+    engine::Debug::Log("[MultiplayerSpawners] player " + std::to_string(OnlineCallbacks::Client().LocalActorNumber()) +
+                       " drives " + record->CarInGameName + " in skin " + std::to_string(skinner->carSkin) + " from (" +
+                       engine::text::ToString(at.x) + ", " + engine::text::ToString(at.y) + ", " +
+                       engine::text::ToString(at.z) + ")");
   }
   engine::CarSceneManager::RegisterPlayerVehicle(controller);
   controller->canControl = true;

@@ -95,6 +95,7 @@ void BuildDriving(GameObject* canvas, InGameGUI* gui) {
   buttons->gasButton = crashtests::Pedal(controls, "Gas", {760, -440}, "Vertical", 1.f);
   buttons->gasButton->GetComponent<engine::Button>()->caption = "Gas";
   style::StyleButton(buttons->gasButton->gameObject(), style::ButtonRole::Primary);
+  crashtests::NitroPedal(controls, buttons, {280, -440});
   gui->RCCbuttons = controls;
   // The second package's steering buttons, fed by its on-screen controls when such a car is driven.
   for (bool right : {false, true}) {

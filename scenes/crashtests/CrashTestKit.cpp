@@ -34,6 +34,7 @@
 #include "game/crashtests/ui/ResetCarButton.h"
 #include "game/crashtests/ui/RestartButton.h"
 #include "game/crashtests/ui/Speedometer.h"
+#include "game/garage/walkin/AnimatedNosButton.h"
 #include "game/vehicle/CarPhysicsController.h"
 #include "game/vehicle/dummy/CarManeken.h"
 #include "game/vehicle/gamemode/CarTouchControl.h"
@@ -341,6 +342,27 @@ CarTouchControl* Pedal(GameObject* parent, const std::string& name, Vector2 at, 
   control->axis = axis;
   control->axisSign = sign;
   return control;
+}
+
+CarTouchControl* NitroPedal(GameObject* parent, MobileButtons* buttons, Vector2 at) {
+  CarTouchControl* nos = Pedal(parent, "NOS", at, "", 1.f);
+  GameObject* g = nos->gameObject();
+  g->GetComponent<engine::Button>()->caption = "Nitro";
+  auto pressing = std::make_shared<engine::AnimatorController>("NitroButton");
+  pressing->AddParameter("pressing", engine::AnimatorParameterType::Bool);
+  g->AddComponent<engine::Animator>()->runtimeAnimatorController = pressing;
+  GameObject* gauge = engine::CreateUiObject("Fill", g->transform());
+  const Vector2 size = engine::RectOf(g)->sizeDelta();
+  engine::RectOf(gauge)->SetAnchoredPosition({0, -size.y / 2 - 12});
+  engine::RectOf(gauge)->SetSizeDelta({size.x, 12});
+  auto* fill = gauge->AddComponent<engine::Image>();
+  fill->color = style::kStar;
+  fill->raycastTarget = false;
+  fill->type = engine::Image::Type::Filled;
+  fill->fillMethod = engine::Image::FillMethod::Horizontal;
+  g->AddComponent<AnimatedNosButton>()->NoSFILLImage = fill;
+  if (buttons) buttons->NOSButton = nos;
+  return nos;
 }
 
 GameObject* LevelCanvasRoot() {

@@ -125,6 +125,9 @@ engine::GameObject* AddButton(engine::GameObject* parent, const std::string& nam
 // An on-screen driving control that the `axis` (the arrow keys) in direction `sign` holds too.
 CarTouchControl* Pedal(engine::GameObject* parent, const std::string& name, engine::Vector2 at, const char* axis,
                        float sign);
+// The nitro button of the driving controls: it feeds `buttons`' nitro, and a gauge under it fills with
+// the player car's nitro.
+CarTouchControl* NitroPedal(engine::GameObject* parent, MobileButtons* buttons, engine::Vector2 at);
 // An empty rect of `size` at `at` under `parent`, to hang a group of widgets on.
 engine::GameObject* AddPanel(engine::GameObject* parent, const std::string& name, engine::Vector2 size,
                              engine::Vector2 at = {0, 0});

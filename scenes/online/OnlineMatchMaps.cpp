@@ -102,6 +102,7 @@ void DrivingButtons(GameObject* hud) {
   auto* buttons = panel->AddComponent<MobileButtons>();
   buttons->gasButton = Pedal(panel, "Gas", {780, 0}, "Vertical", 1.f);
   buttons->brakeButton = Pedal(panel, "Brake", {540, 0}, "Vertical", -1.f);
+  scenes::crashtests::NitroPedal(panel, buttons, {300, 0});
   buttons->leftButton = Pedal(panel, "Left", {-780, 0}, "Horizontal", -1.f);
   style::StyleButton(buttons->leftButton->gameObject(), style::ButtonRole::Normal, "ArrowLeft");
   buttons->rightButton = Pedal(panel, "Right", {-540, 0}, "Horizontal", 1.f);

@@ -23,6 +23,7 @@
 #include "engine/ui/Toggle.h"
 #include "game/multiplayer/MultiplayerExtensions.h"
 #include "game/multiplayer/MultiplayerPartyController.h"
+#include "game/multiplayer/match/TotalKillView.h"
 #include "game/multiplayer/lobby/MultiplayerChat.h"
 #include "game/multiplayer/lobby/MultiplayerInLobbyRoomsBrowse.h"
 #include "game/multiplayer/lobby/MultiplayerRoomView.h"
@@ -256,6 +257,11 @@ void Build(engine::Scene&) {
   GameObject* gui = Panel(canvas, "Gui", true);
   style::Backdrop(gui, {0, 0}, {800, 400});
   AddLabel(gui, "Title", {0, 100}, "Online play");
+  // The lifetime kills that open kill-priced cars and skins in the shop.
+  auto* kills = GameObject::Create("TotalKills", gui->transform())->AddComponent<TotalKillView>();
+  kills->format = "Kills: {0}";
+  kills->label = AddLabel(gui, "Kills", {0, -140}, "");
+  kills->Refresh();
   GameObject* online = Panel(canvas, "Online", true);
   auto* entry = GameObject::Create("OnlineEntry")->AddComponent<OpenMultiplayerPanel>();
   entry->gui = gui;

@@ -10,55 +10,14 @@
 #include <unistd.h>
 
 #include "app/crashgame/StopSignals.h"
+#include "tests/app/GameProcess.h"
 #include "engine/core/KeyValueStore.h"
 #include "tests/support/TempDir.h"
 
 namespace crashgame {
 namespace {
 
-// The game itself, started as a player would, with its output read line by line.
-struct GameProcess {
-  pid_t pid = -1;
-  int out = -1;
-
-  explicit GameProcess(std::vector<std::string> args) {
-    args.insert(args.begin(), CRASHGAME_EXE);
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    int fds[2];
-    if (pipe(fds) != 0) return;
-    pid = fork();
-    if (pid == 0) {
-      dup2(fds[1], STDOUT_FILENO);
-      close(fds[0]);
-      close(fds[1]);
-      execv(CRASHGAME_EXE, argv.data());
-      _exit(127);
-    }
-    close(fds[1]);
-    out = fds[0];
-  }
-  ~GameProcess() {
-    if (out >= 0) close(out);
-  }
-  // Reads the output until a line holds `text`; false at its end.
-  bool WaitFor(const std::string& text) {
-    std::string seen;
-    char buf[256];
-    for (ssize_t n; (n = read(out, buf, sizeof buf)) > 0;) {
-      seen.append(buf, static_cast<size_t>(n));
-      if (seen.find(text) != std::string::npos) return true;
-    }
-    return false;
-  }
-  // Reads to the end, so a game still writing its log never blocks on a full pipe.
-  void Drain() {
-    char buf[4096];
-    while (read(out, buf, sizeof buf) > 0) {
-    }
-  }
-};
+using test::GameProcess;
 
 class RunnerSignal : public ::testing::TestWithParam<int> {};
 

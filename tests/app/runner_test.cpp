@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <sstream>
 
@@ -91,7 +92,13 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"binary_line_quoted_and_cut",
                    "\x01\x02garbage\x1b[2J xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\n", 1,
                    "got '\\x01\\x02garbage\\x1b[2J xxx"},
-        ScriptCase{"value_with_comma", "at 1 hold Vertical 0,5\n", 1, "1 script line(s) failed"}),
+        ScriptCase{"value_with_comma", "at 1 hold Vertical 0,5\n", 1, "1 script line(s) failed"},
+        // "until" retries until true and holds the later lines back by as long as it waited.
+        ScriptCase{"until_holds_later_lines", "at 0.5 until 5 expect-log t=1s\nat 1.7 expect-log t=2s\n", 0, ""},
+        ScriptCase{"until_gives_up", "at 0.5 until 1 expect-scene Garage\nat 0.6 key space\n", 1,
+                   "1 script line(s) failed"},
+        ScriptCase{"until_bad_wait", "at 0.5 until 0 expect-scene Demo\n", 1, "line 1: bad wait '0'"},
+        ScriptCase{"until_no_command", "at 0.5 until 2\n", 1, "line 1: 'until' needs a command"}),
     [](const ::testing::TestParamInfo<ScriptCase>& p) { return std::string(p.param.name); });
 
 TEST(Runner, UnknownSceneAndBadArguments) {
@@ -114,6 +121,13 @@ TEST(Runner, RoomsTakesAHostAndAPort) {
     EXPECT_FALSE(ParseOptions({"--rooms", bad}, &b, &error)) << bad;
     EXPECT_NE(error.find("--rooms"), std::string::npos) << bad;
   }
+}
+
+TEST(Runner, RealtimeKeepsHeadlessFramesToTheClock) {
+  const auto start = std::chrono::steady_clock::now();
+  Result r = RunWith({"--memory-store", "--scene", "Demo", "--seconds", "0.5", "--realtime"});
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(450));
 }
 
 TEST(Runner, ListsScenesWithBuildIndex) {

@@ -4,12 +4,15 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/KeyValueStore.h"
+#include "engine/core/Loop.h"
+#include "engine/core/Scene.h"
 #include "engine/ui/UiTest.h"
 #include "game/multiplayer/MultiplayerExtensions.h"
 #include "game/multiplayer/MultiplayerPartyController.h"
 #include "game/appflow/online/OnlineEventCode.h"
 #include "game/multiplayer/lobby/OpenMultiplayerPanel.h"
 #include "game/multiplayer/lobby/RoomCreatePanel.h"
+#include "game/multiplayer/match/TotalKillView.h"
 #include "game/multiplayer/session/QuickLoaderPopup.h"
 #include "scenes/AllScenes.h"
 #include "tests/game/multiplayer/OnlineFixture.h"
@@ -44,6 +47,19 @@ class OnlineMatchTest : public OnlineTest {
   }
   static bool Shown(const char* path) { return engine::GameObject::Find(path) != nullptr; }
 };
+
+// The entry screen shows the lifetime kills that open kill-priced cars and skins; adding to them stores at once.
+TEST_F(OnlineMatchTest, TheEntryScreenShowsTheLifetimeKills) {
+  engine::PlayerPrefs::SetInt("PLAYER_KILL_COUNT", 4);
+  ASSERT_TRUE(engine::SceneManager::LoadScene("OnlineMenu"));
+  engine::Loop::StepFrame(1.f / 60.f);
+  auto* view = engine::FindObjectOfType<TotalKillView>();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->label->text(), "Kills: 4");
+  view->AddKills(100);
+  EXPECT_EQ(view->label->text(), "Kills: 104");
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("PLAYER_KILL_COUNT", 0), 104);
+}
 
 TEST_F(OnlineMatchTest, TheDerbyWaitsForEveryPlayerThenShowsTheGame) {
   MPC::ModeInMultiplayer = MPC::MultiplayerMode::Derby;

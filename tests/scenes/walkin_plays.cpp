@@ -14,7 +14,10 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/services/EngineAnalytics.h"
+#include "game/garage/walkin/AnimatedNosButton.h"
 #include "game/garage/walkin/GarageController.h"
+#include "game/vehicle/CarPhysicsController.h"
+#include "game/vehicle/gamemode/RCCGameController.h"
 #include "game/profile/oddscripts/GameData.h"
 #include "tests/scenes/ScenePlayTest.h"
 
@@ -63,16 +66,7 @@ TEST_P(WalkInPlays, ScriptPassesAndEndsInTheNextGarage) {
   ASSERT_TRUE(engine::SceneManager::LoadScene(p.scene));
   Frames(1);
   GameData::SetMoney(p.money);
-  for (int frame = 0; frame < 60 * 20 && !script.finished() && !script.quitRequested(); ++frame) {
-    engine::PlayScript::BeginFrame();
-    script.RunDue(engine::Time::realtimeSinceStartup());
-    engine::Loop::StepFrame(1.f / 60.f);
-  }
-  EXPECT_TRUE(script.quitRequested());
-  EXPECT_EQ(script.failures(), 0);
-  for (const auto& e : log.entries()) {
-    if (e.message.find("[PlayScript]") != std::string::npos) ADD_FAILURE() << e.message;
-  }
+  PlayToQuit(script, 20.f);
   EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), p.endsIn);
   EXPECT_EQ(GotIn(), p.getsIn);
   if (p.check) p.check();
@@ -83,5 +77,26 @@ INSTANTIATE_TEST_SUITE_P(Shipped, WalkInPlays, ::testing::ValuesIn(kPlays), [](c
   std::replace(name.begin(), name.end(), ' ', '_');
   return name;
 });
+
+// The arena level's nitro button follows the car its spawner placed.
+class NitroButtonInLevel : public scenes::test::ScenePlayTest {};
+
+TEST_F(NitroButtonInLevel, ArenaNitroGaugeFollowsTheSpawnedCar) {
+  ASSERT_TRUE(engine::SceneManager::LoadScene("DerbyEmpty"));
+  Frames(2);
+  ASSERT_NE(RCCGameController::Instance(), nullptr);
+  CarPhysicsController* car = RCCGameController::Instance()->GetCurrCarControllerV3();
+  ASSERT_NE(car, nullptr);
+  auto buttons = engine::FindObjectsOfType<AnimatedNosButton>(true);
+  ASSERT_EQ(buttons.size(), 1u);
+  // The driving controls come on with the round.
+  ASSERT_TRUE(engine::Loop::RunUntil([&] { return buttons[0]->gameObject()->activeInHierarchy(); }, 10.f));
+  Frames(1);
+  EXPECT_EQ(buttons[0]->_playerCarController.get(), car);
+  car->NoSFull = 100;
+  car->NoS = 52.5f;
+  Frames(1);
+  EXPECT_NEAR(buttons[0]->NoSFILLImage->fillAmount(), 0.5f, 0.02f);
+}
 
 }  // namespace

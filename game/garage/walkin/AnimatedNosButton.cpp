@@ -17,13 +17,15 @@ void AnimatedNosButton::Awake() { _animator = GetComponent<engine::Animator>(); 
 
 void AnimatedNosButton::Start() {
   OnlineCarHooks* online = OnlineMatch::IsMultiplayer() ? OnlineCarHooks::Installed() : nullptr;
+  engine::Ref<AnimatedNosButton> self(this);
   if (!online) {
-    if (RCCGameController* spawner = RCCGameController::Instance()) {
-      _playerCarController = spawner->GetCurrCarControllerV3();
-    }
+    // The level's spawner may place its car after this button wakes: take it when it is placed.
+    RCCGameController::AddCallbackOnCarSpawn(this, [self](engine::GameObject* car) {
+      AnimatedNosButton* b = self.get();
+      if (b && car) b->_playerCarController = car->GetComponent<CarPhysicsController>();
+    });
     return;
   }
-  engine::Ref<AnimatedNosButton> self(this);
   online->AddCallbackOnPlayerCarSpawn(this, [self] {
     if (AnimatedNosButton* b = self.get()) b->OnPlayerCarSpawned();
   });

@@ -135,7 +135,12 @@ void GarageControllerCustom::Awake() {
       break;
     }
   }
-  if (!shown && !cars.empty()) shown = cars.front().get();
+  if (!shown && !cars.empty()) {
+    shown = cars.front().get();
+    if (!wanted.empty() && shown) {
+      engine::Debug::LogWarning("[GarageControllerCustom] no car named \"" + wanted + "\"; showing " + shown->name());
+    }
+  }
   if (!shown) {
     engine::Debug::LogWarning("[GarageControllerCustom] no car to show");
     return;

@@ -61,5 +61,9 @@ void OnlineSkinSync::OnSkin(int sender, const RpcArgs& args) {
   }
   skinner->carSkin = args.ints[0];
   skinner->ApplySkin(skinner->carSkin);  // an index the car has no skin for paints nothing
-  if (skinner->initialised) engine::Debug::Log("UpdateSkinForClients");
+  if (skinner->initialised) {
+    engine::Debug::Log("UpdateSkinForClients");
+    engine::Debug::Log("[OnlineSkinner] the car of player " + std::to_string(sender) + " wears skin " +
+                       std::to_string(skinner->carSkin));
+  }
 }

@@ -113,6 +113,7 @@ TEST_F(WalkInGarage, CustomisationGarageShowsTheStoredCarOrTheFirst) {
     EXPECT_TRUE(shown->gameObject()->activeSelf());
     EXPECT_EQ(shown->GetComponent<CarHealth>(), nullptr);
     EXPECT_EQ(GarageControllerCustom::CurrentController(), shown);
+    EXPECT_EQ(log.Contains("[GarageControllerCustom] no car named \"Nope\"; showing A"), std::string(stored) == "Nope");
     for (CarPhysicsController* c : cars) engine::Destroy(c->gameObject());
     engine::Destroy(holder);
     Frames(1);
