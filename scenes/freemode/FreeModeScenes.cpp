@@ -64,6 +64,7 @@ Map City() {
                {"GAZ24", {70, 1, -70}, 270}, {"E21", {-70, 1, 0}, 0}};
   m.trafficLoop = Square(70);
   m.parked = {{"L06", {10, 1, -120}, 0}};
+  m.billboards = {{{-45.5f, 10, -70}, 90, true}, {{45.5f, 10, 70}, -90, false}};
   m.crates = {{0, 0.75f, -100}, {2, 0.75f, -100}, {-2, 0.75f, -100}};
   m.fallZones = {{0, -20, 0}};
   return m;
@@ -81,6 +82,7 @@ Map Hangar() {
   // Out of the hall past the wall, then round to its far end, where the single bot waits.
   m.guideGates = {{0, 0.5f, 0}, {0, 0.5f, 50}, {-20, 0.5f, 80}};
   m.loaderCars = {{"Golf", {25, 1, 80}, 270}, {"Tocus", {25, 1, 80}, 270}};
+  m.garageDoor = {{-22, 0, -30}};
   return m;
 }
 

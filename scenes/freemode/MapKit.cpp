@@ -28,6 +28,7 @@
 #include "game/modes/missions_checkpoints/MissionController.h"
 #include "game/modes/missions_checkpoints/MissionTriggers.h"
 #include "game/modes/fractures/CarReseter.h"
+#include "game/modes/fractures/MaterialAnimators.h"
 #include "game/modes/fractures/Placement.h"
 #include "game/modes/procedural/MeshView.h"
 #include "game/modes/trickscore/CoinCollectedAnim.h"
@@ -39,6 +40,7 @@
 #include "scenes/crashtests/CrashTestKit.h"
 #include "scenes/freemode/FreeModeCanvas.h"
 #include "scenes/rampjump/RampJumpServices.h"
+#include "scenes/style/CanvasStyle.h"
 
 using engine::GameObject;
 using engine::Quaternion;
@@ -298,6 +300,33 @@ void Props(const Map& map) {
   }
 }
 
+// Picture boards on the buildings: a flip-book of an advert sheet, or a screen whose shader runs on time.
+void Billboards(const Map& map) {
+  constexpr float kWidth = 16.f, kHeight = 8.f;
+  for (size_t i = 0; i < map.billboards.size(); ++i) {
+    const Billboard& b = map.billboards[i];
+    GameObject* board = GameObject::Create("Billboard" + std::to_string(i));
+    // The generated quad faces -z; the board is turned so that side faces its way.
+    board->transform()->SetPositionAndRotation(b.at, Quaternion::Euler(0, b.yaw + 180.f, 0));
+    GameObject* face = GameObject::Create("Face", board->transform());
+    face->transform()->SetLocalPosition({-kWidth / 2, 0, 0});
+    auto quad = std::make_shared<mesh::QuadMeshGenerator>();
+    quad->width = kWidth;
+    quad->height = kHeight;
+    auto paint = Paint("Billboard" + std::to_string(i), {0.9f, 0.9f, 0.95f, 1});
+    if (b.flipBook) paint->SetMainTexture("AdvertSheet");
+    ShowGenerated(face, quad, mesh::MeshView::MeshType::Quad, paint);
+    if (b.flipBook) {
+      auto* sheet = face->AddComponent<ScAnimTexSheet>();
+      sheet->frX = 4.f;
+      sheet->frY = 2.f;
+      sheet->waitTime = 0.5f;
+    } else {
+      face->AddComponent<AnimMatObject>();
+    }
+  }
+}
+
 void World(const Map& map) {
   GameObject* ground = crashtests::Block("Ground", {0, -0.5f, 0}, {map.ground.x, 1, map.ground.y}, "Plane");
   (void)ground;
@@ -383,6 +412,25 @@ void Guide(const Map& map, CarPhysicsController* car, const CanvasParts& ui) {
   }
 }
 
+// A button back to the garage, put on the screen over the garage's door as the map starts.
+void GarageDoor(const Map& map) {
+  if (map.garageDoor.empty()) return;
+  GameObject* door = GameObject::Create("GarageDoor");
+  door->transform()->SetPosition(map.garageDoor.front());
+  GameObject* canvas = GameObject::Find("Canvas");
+  GameObject* hud = GameObject::Find("Canvas/HUD");
+  GameObject* cam = GameObject::Find("CameraRig/MainCamera");
+  if (!canvas || !hud || !cam) return;
+  GameObject* button = crashtests::AddButton(hud, "Garage", {0, 0}, [] {
+    if (SceneLoader* loader = SceneLoader::Instance.get()) loader->LoadLevelByName(std::string("Garage"));
+  });
+  style::StyleButton(button, style::ButtonRole::Normal, "Garage");
+  auto* place = button->AddComponent<SetBtnBackPosition>();
+  place->c = canvas;
+  place->uiCam = cam->GetComponent<engine::Camera>();
+  place->target = door;
+}
+
 }  // namespace
 
 std::vector<Block> StreetGrid(float cell, float road, int cells, float height) {
@@ -457,6 +505,7 @@ void BuildMap(const Map& map) {
   container->currCarControllerV3 = car;
   container->AddScoreCounter = true;  // tricks and crashes score on the free-mode maps
   Props(map);
+  Billboards(map);
   Traffic(map);
   Bots(map);
   Target(map);
@@ -464,6 +513,7 @@ void BuildMap(const Map& map) {
   BonusCoins(map);
   Missions(map);
   Guide(map, car, BuildCanvas(map.name, car));
+  GarageDoor(map);
 }
 
 }  // namespace scenes::freemode
