@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -60,6 +61,19 @@ void MissionBegins() {
 void MissionEnds() {
   LevelCanvasController::PlayerEnteredTrigger();
   if (GameObject* parked = GameObject::Find(kParkedCars)) parked->SetActive(true);
+}
+
+// An animator playing one clip of `seconds`, started by name when the panel or text shows.
+engine::Animator* Animated(GameObject* g, const std::string& name, const std::string& clip, float seconds) {
+  auto controller = std::make_shared<engine::AnimatorController>(name);
+  engine::AnimatorState state;
+  state.name = clip;
+  state.length = seconds;
+  controller->AddState(std::move(state));
+  auto* animator = g->AddComponent<engine::Animator>();
+  animator->runtimeAnimatorController = controller;
+  animator->updateMode = engine::Animator::UpdateMode::UnscaledTime;
+  return animator;
 }
 
 std::vector<engine::Ref<engine::Image>> Stars(GameObject* parent, float y) {
@@ -169,6 +183,7 @@ void MissionHud(GameObject* canvas, MissionCanvas* mc) {
   style::Backdrop(countdownBack, {0, 0}, {300, 160});
   mc->TimerText = scenes::crashtests::AddTitle(countdownBack, "Countdown", {0, 0}, "");
   engine::RectOf(mc->TimerText->gameObject())->SetSizeDelta({280, 140});
+  mc->TimerTextAnimator = Animated(mc->TimerText->gameObject(), "Countdown", "TimerAnim", 1.f);
   mc->TimerText->gameObject()->SetActive(false);
 
   GameObject* done = scenes::crashtests::AddPanel(canvas, "MissionsProgress", {360, 80}, {600, 300});
@@ -189,6 +204,7 @@ StartMissionPanel* StartPanel(GameObject* canvas) {
   GameObject* panel = scenes::crashtests::AddPanel(canvas, "StartMissionPanel", {1920, 1080});
   style::Backdrop(panel, {0, 60}, {1100, 720});
   auto* p = panel->AddComponent<StartMissionPanel>();
+  p->_animator = Animated(panel, "StartMissionPanel", "Show", 0.3f);
   p->Title = scenes::crashtests::AddTitle(panel, "Title", {0, 340}, "");
   AddLabel(panel, "TimeCaption", {-200, 250}, "time");
   AddLabel(panel, "RewardCaption", {250, 250}, "reward");
