@@ -100,15 +100,6 @@ void Barrel(Vector3 at) {
   b->ExplosionEffect = fx;
 }
 
-void HealthKitAt(Vector3 at) {
-  GameObject* g = GameObject::Create("HealthKit");
-  g->transform()->SetPosition(at + Vector3{0, 0.8f, 0});
-  auto* s = g->AddComponent<engine::SphereCollider>();
-  s->SetIsTrigger(true);
-  s->SetRadius(1.f);
-  g->AddComponent<HealthKit>();
-}
-
 // A press block that rises and falls over the floor, crushing what is under it.
 void Press(Vector3 at) {
   GameObject* g = GameObject::Create("Press");
@@ -184,6 +175,16 @@ SpawnPointProxy* SpawnPoints(const ArenaLocation& l) {
 }
 
 }  // namespace
+
+GameObject* HealthKitAt(Vector3 at) {
+  GameObject* g = GameObject::Create("HealthKit");
+  g->transform()->SetPosition(at + Vector3{0, 0.8f, 0});
+  auto* s = g->AddComponent<engine::SphereCollider>();
+  s->SetIsTrigger(true);
+  s->SetRadius(1.f);
+  g->AddComponent<HealthKit>();
+  return g;
+}
 
 void BuildArena(const ArenaLocation& l) {
   Block("Floor", {0, -0.5f, 0}, {2 * l.halfSize, 1.f, 2 * l.halfSize}, "Plane");

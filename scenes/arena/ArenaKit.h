@@ -8,6 +8,10 @@
 
 #include "engine/core/math/Vector3.h"
 
+namespace engine {
+class GameObject;
+}
+
 namespace scenes::arena {
 
 struct RampSpec {
@@ -33,5 +37,7 @@ struct ArenaLocation {
 };
 
 void BuildArena(const ArenaLocation& location);
+// A health kit standing on the floor at `at`: a player's car driving through it is healed and uses it up.
+engine::GameObject* HealthKitAt(engine::Vector3 at);
 
 }  // namespace scenes::arena

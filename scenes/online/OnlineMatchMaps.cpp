@@ -7,6 +7,9 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/media/Camera.h"
+#include "engine/media/Material.h"
+#include "engine/media/MeshFilter.h"
+#include "engine/media/MeshRenderer.h"
 #include "engine/net/NetworkedView.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/ui/Canvas.h"
@@ -21,6 +24,8 @@
 #include "game/multiplayer/match/HealthView.h"
 #include "game/multiplayer/match/MultiplayerCoin.h"
 #include "game/multiplayer/match/MultiplayerCoinManager.h"
+#include "game/multiplayer/match/MultiplayerCoinPicker.h"
+#include "game/multiplayer/match/MultiplayerSyncExistenceScript.h"
 #include "game/multiplayer/match/MultiplayerDeathScreen.h"
 #include "game/multiplayer/match/MultiplayerDerbyGameMode.h"
 #include "game/multiplayer/match/MultiplayerDerbyResultPanel.h"
@@ -30,6 +35,8 @@
 #include "game/multiplayer/session/MultiplayerInternetStatus.h"
 #include "game/vehicle/camera/VehicleCameraController.h"
 #include "game/vehicle/gamemode/MobileButtons.h"
+#include "scenes/arena/ArenaKit.h"
+#include "scenes/cars/DamageCar.h"
 #include "scenes/crashtests/CrashTestKit.h"
 #include "scenes/online/OnlineKit.h"
 #include "scenes/online/OnlineScenes.h"
@@ -51,19 +58,36 @@ struct MapSpec {
   float halfSize;                         // the walls stand this far from the centre
   std::vector<Vector3> freeRidePoints;    // the free-ride spawn points
   std::vector<Vector3> coinPoints;        // where room coins may lie
+  std::vector<Vector3> healthKits;        // used up by the first car through; late joiners learn which are gone
 };
 
-const MapSpec kDerby{kDerbyMap, 40.f, {{-25, 1, -25}, {25, 1, -25}, {-25, 1, 25}, {25, 1, 25}}, {{0, 1, 0}}};
+const MapSpec kDerby{kDerbyMap, 40.f, {{-25, 1, -25}, {25, 1, -25}, {-25, 1, 25}, {25, 1, 25}}, {{0, 1, 0}}, {}};
 const MapSpec kFreeRide{kFreeRideMap,
                         90.f,
                         {{-60, 1, -60}, {60, 1, -60}, {-60, 1, 60}, {60, 1, 60}, {0, 1, -70}, {0, 1, 70}},
-                        {{0, 1, 30}, {-40, 1, 0}, {40, 1, 0}}};
+                        {{0, 1, 30}, {-40, 1, 0}, {40, 1, 0}},
+                        {{-30, 0, -30}, {30, 0, -30}, {-30, 0, 30}, {30, 0, 30}}};
 constexpr const char* kKillRow = "PlayerKillStatusView";
 constexpr float kWallHeight = 3.f;
 constexpr float kWallThickness = 2.f;
 // Places 1..4 of the derby pay these shop coins and crystals.
 const std::vector<int> kPlaceCoins{300, 150, 75, 25};
 const std::vector<int> kPlaceCrystals{3, 1, 0, 0};
+
+const Vector3 kArrowSize{0.3f, 0.15f, 1.4f};
+const Vector3 kKitSize{1.2f, 1.2f, 1.2f};
+constexpr engine::Color kKitColour{0.2f, 0.8f, 0.3f, 1.f};
+
+// The arrow in front of the chase camera that points at the room coin while one lies.
+void CoinArrow(engine::Transform* camera) {
+  GameObject* holder = GameObject::Create("CoinArrow", camera);
+  holder->transform()->SetLocalPosition({0, -0.9f, 4.f});
+  GameObject* arrow = GameObject::Create("Arrow", holder->transform());
+  // Long along its forward axis, the way it is turned.
+  arrow->AddComponent<engine::MeshFilter>()->SetMesh(cars::SubdividedBox(kArrowSize, 1));
+  arrow->AddComponent<engine::MeshRenderer>();
+  holder->AddComponent<MultiplayerCoinPicker>()->arrow = arrow;
+}
 
 void Arena(const MapSpec& map) {
   const float s = map.halfSize;
@@ -87,8 +111,21 @@ void Arena(const MapSpec& map) {
     coins->coinSpawnPositions = map.coinPoints;
   }
   GameObject* rig = GameObject::Create("CameraRig");
-  GameObject::Create("MainCamera", rig->transform())->AddComponent<engine::Camera>();
+  GameObject* camera = GameObject::Create("MainCamera", rig->transform());
+  camera->AddComponent<engine::Camera>();
   rig->AddComponent<VehicleCameraController>();
+  CoinArrow(camera->transform());
+
+  if (map.healthKits.empty()) return;
+  auto* existence = GameObject::Create("SyncExistence")->AddComponent<MultiplayerSyncExistenceScript>();
+  for (const Vector3& at : map.healthKits) {
+    GameObject* kit = arena::HealthKitAt(at);
+    kit->AddComponent<engine::MeshFilter>()->SetMesh(cars::SubdividedBox(kKitSize, 1));
+    auto paint = engine::Material::Create("HealthKit");
+    paint->SetColor(kKitColour);
+    kit->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(paint);
+    existence->syncExistenceMultiplayerObjects.emplace_back(kit->AddComponent<SyncExistenceMultiplayerObject>());
+  }
 }
 
 engine::Button* Button(GameObject* parent, const std::string& name, Vector2 at, const std::string& caption,

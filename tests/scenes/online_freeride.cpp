@@ -2,6 +2,8 @@
 // bar that follows the new car. The other devices are bare room clients on the in-process server.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/KeyValueStore.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTest.h"
@@ -13,6 +15,9 @@
 #include "game/multiplayer/lobby/RoomCreatePanel.h"
 #include "game/multiplayer/match/MultiplayerCoin.h"
 #include "game/multiplayer/match/MultiplayerCoinManager.h"
+#include "game/multiplayer/match/MultiplayerCoinPicker.h"
+#include "game/multiplayer/match/MultiplayerSyncExistenceScript.h"
+#include "game/appflow/online/OnlineEventCode.h"
 #include "game/vehicle/health_damage/CarHealth.h"
 #include "tests/scenes/OnlineDevice.h"
 
@@ -24,6 +29,8 @@ using MPC = MultiplayerPartyController;
 using engine::GameObject;
 using OnlineFreeRideTest = MatchTest;
 
+constexpr int kDestroyed = static_cast<int>(OnlineEventCode::DestroyedObjects);
+constexpr int kRequest = static_cast<int>(OnlineEventCode::DestroyedObjectsRequest);
 constexpr double kCoinWait = 90.0;  // wall seconds for a minute of game time under the sanitizers
 
 bool Shown(const char* path) { return GameObject::Find(path) != nullptr; }
@@ -161,6 +168,66 @@ TEST_F(OnlineFreeRideTest, TheResetButtonAndSpeedReadoutFollowEachOnlineCarAndTh
   EXPECT_EQ(reset->_carController.get(), spawner->PlayerController.get()) << "and the new car is";
   EXPECT_EQ(speed->_playerCarController.get(), spawner->PlayerController.get());
   EXPECT_EQ(reset->_playerCarHealth.get(), spawner->PlayerCarHealth.get());
+}
+
+// The map's health kits are marked: a game that comes into a running ride asks which are gone and
+// removes them, trusting only indices its own map has, and only the first list; it tells each
+// newcomer which of its own are gone.
+TEST_F(OnlineFreeRideTest, ALateJoinerLearnsWhichMarkedObjectsAreGone) {
+  auto& me = GameInRoom("me", "Ride", RoomCreatePanel::CreateRoomOptionsByMap("FreeRideCity", 8));
+  Device& early = NewDevice("b1", "Ride");
+  ASSERT_TRUE(Until([&] { return me.CurrentRoom()->PlayerCount() == 2; }));
+  LoadRide(me);
+  ASSERT_TRUE(Until([&] { return MultiplayerSyncExistenceScript::Instance && early.Bot::Got(kRequest); }));
+  auto kits = [] { return engine::FindObjectsOfType<SyncExistenceMultiplayerObject>().size(); };
+  ASSERT_EQ(kits(), 4u);
+
+  const std::vector<std::pair<net::Value, size_t>> answers = {
+      {net::Value("1,3"), 4},                                                   // not a list
+      {net::Value(net::Value::Array{net::Value(1), net::Value(4)}), 4},         // 4 is past the map's kits
+      {net::Value(net::Value::Array{net::Value(1), net::Value(-1)}), 4},        // below the first
+      {net::Value(net::Value::Array{net::Value(1), net::Value(3)}), 2},         // the first good list
+      {net::Value(net::Value::Array{net::Value(0)}), 2},                        // later lists change nothing
+  };
+  for (const auto& [payload, left] : answers) {
+    early.client.RaiseEvent(kDestroyed, payload, net::ReceiverGroup::Others);
+    Until([] { return false; }, 0.2);
+    EXPECT_EQ(kits(), left);
+  }
+  EXPECT_TRUE(log.Contains("[MultiplayerSyncExistenceScript] dropped"));
+
+  // A kit used up here is told to the next player in, with those the list removed, 2 s after it enters.
+  engine::Destroy(engine::FindObjectsOfType<SyncExistenceMultiplayerObject>().front()->gameObject());
+  Until([] { return false; }, 0.1);
+  Device& late = NewDevice("b2", "Ride");
+  ASSERT_TRUE(Until([&] { return late.Bot::Got(kDestroyed); }, 6.0));
+  std::vector<int64_t> told;
+  for (auto& [code, payload] : late.events) {
+    if (code == kDestroyed) {
+      for (const net::Value& v : payload.AsArray()) told.push_back(v.AsInt());
+    }
+  }
+  std::sort(told.begin(), told.end());
+  EXPECT_EQ(told, (std::vector<int64_t>{0, 1, 3}));
+}
+
+// The HUD arrow shows while a coin lies and turns to it; the pick hides it.
+TEST_F(OnlineFreeRideTest, TheCoinArrowPointsAtTheCoinUntilItIsPicked) {
+  auto& me = GameInRoom("me", "Ride", RoomCreatePanel::CreateRoomOptionsByMap("FreeRideCity", 8));
+  LoadRide(me);
+  ASSERT_TRUE(Until([] { return MultiplayerSpawners::Instance() && MultiplayerSpawners::Instance()->PlayerCar; }));
+  auto* picker = engine::FindObjectOfType<MultiplayerCoinPicker>();
+  ASSERT_TRUE(picker);
+  EXPECT_FALSE(picker->arrow->activeSelf());
+  GameObject* coin = GameObject::Create("Coin");
+  coin->transform()->SetPosition({40, 1, 0});
+  MultiplayerCoin::OnCoinSpawned().Invoke(coin->transform());
+  Until([] { return false; }, 0.1);
+  ASSERT_TRUE(picker->arrow->activeSelf());
+  const engine::Vector3 toCoin = (coin->transform()->position() - picker->arrow->transform()->position()).normalized();
+  EXPECT_GT(engine::Vector3::Dot(picker->arrow->transform()->forward(), toCoin), 0.999f);
+  MultiplayerCoinManager::OnCoinPickedUpEvent().Invoke();
+  EXPECT_FALSE(picker->arrow->activeSelf());
 }
 
 }  // namespace
