@@ -22,6 +22,7 @@
 #include "game/foundation/userinterfacemanager/animations/CanvasGroupWindowAnimation.h"
 #include "game/foundation/userinterfacemanager/core/Window.h"
 #include "game/foundation/userinterfacemanager/extentions/UserInerfaceManagerExtentions.h"
+#include "game/garage/crashgarage/SubPanels.h"
 #include "game/garage/crashgarage/career/LevelLocks.h"
 #include "game/garage/crashgarage/career/MapPages.h"
 #include "game/garage/crashgarage/career/TrialItems.h"
@@ -88,29 +89,35 @@ engine::Text* Figure(GameObject* parent, const std::string& name, engine::Vector
   return t;
 }
 
-// The window's pages: one shows at a time, and every opening of the window starts on the main page.
+// The window's pages: one exclusive group of sub-panels, each switching its page on and off.
 struct Pages {
-  std::vector<engine::Ref<GameObject>> all;
-  void Show(const GameObject* page) const {
-    for (const auto& p : all) {
-      if (p) p->SetActive(p.get() == page);
-    }
-  }
+  std::shared_ptr<GroupSubPannel> group = std::make_shared<GroupSubPannel>();
+  GroupSubPanelView* main = nullptr;
 };
 
-GameObject* Page(GameObject* window, const std::shared_ptr<Pages>& pages, const std::string& name,
-                 const std::string& title) {
+GroupSubPanelView* Page(GameObject* window, Pages& pages, const std::string& name, const std::string& title,
+                        GameObject** made) {
   GameObject* page = engine::CreateUiObject(name, window->transform());
   engine::RectOf(page)->SetSizeDelta({1920, 1080});
   engine::Text* t = Label(page, "Title", {0, 440}, title, 900);
   style::Style(t, style::TextRole::Title);
-  pages->all.emplace_back(page);
-  return page;
+  // The view stays on while its page is switched off.
+  GameObject* holder = GameObject::Create(name + "View", window->transform());
+  auto* view = holder->AddComponent<GroupSubPanelView>();
+  view->groupSubPannel = pages.group;
+  view->gameObjects.emplace_back(page);
+  view->pannelStatus = pages.main == nullptr;  // the first page is the one the window starts on
+  if (!pages.main) pages.main = view;
+  *made = page;
+  return view;
 }
 
-void BackTo(GameObject* page, const std::shared_ptr<Pages>& pages, GameObject* main) {
-  engine::Ref<GameObject> target = main;
-  Button(page, "Back", {-820, 440}, "Back", [pages, target] { pages->Show(target.get()); }, {220, 80});
+void Link(GameObject* button, GroupSubPanelView* view) {
+  button->GetComponent<engine::Button>()->onClick.AddListener(view, [view] { view->OpenPannel(); });
+}
+
+void BackTo(GameObject* page, GroupSubPanelView* main) {
+  Link(Button(page, "Back", {-820, 440}, "Back", nullptr, {220, 80}), main);
 }
 
 // A lock over a page's button until the player's level, with its own unlock button.
@@ -322,53 +329,51 @@ std::shared_ptr<WindowConfig> MapWindow(const std::shared_ptr<WindowConfig>& loc
   config->window = std::make_shared<engine::Prefab>("MapWindow", [self, lockPopup](GameObject& root) {
     GameObject* window = WindowRoot(root, {1920, 1080});
     auto* map = window->AddComponent<MapChoosePage>();
-    auto pages = std::make_shared<Pages>();
-    GameObject* main = Page(window, pages, "MainPage", "Career");
+    Pages pages;
+    GameObject *main, *tests, *arena, *derby, *arenas, *derbyMaps, *ramps;
+    GroupSubPanelView* mainView = Page(window, pages, "MainPage", "Career", &main);
     MainButtons buttons = MainPage(main, map);
 
-    GameObject* tests = Page(window, pages, "CrashTests", "Crash tests");
+    GroupSubPanelView* testsView = Page(window, pages, "CrashTests", "Crash tests", &tests);
     CrashTestsPage(tests);
 
-    GameObject* arena = Page(window, pages, "CrashArenaTrials", "Crash-arena trials");
+    GroupSubPanelView* arenaView = Page(window, pages, "CrashArenaTrials", "Crash-arena trials", &arena);
     auto* arenaSeries = TrialsPage<CrashArenaSerieTrialsPage, NEWFREEMODETrialItem>(arena, "CrashArenaTrial", 13);
     SeriesHeader(arenaSeries->SeriePreview->gameObject(), map->CrashArenaSeriesPageTrialsCompletedPercentText,
                  map->CrashArenaSeriesPageCurrentStarsCount, map->CrashArenaSeriesPageTotalStarsCount,
                  map->CrashArenaSeriesPageCurrentTrialsCount, map->CrashArenaSeriesPageTotalTrialsCount);
 
-    GameObject* derby = Page(window, pages, "DerbyTrials", "Derby trials");
+    GroupSubPanelView* derbyView = Page(window, pages, "DerbyTrials", "Derby trials", &derby);
     auto* derbySeries = TrialsPage<DerbySerieTrialsPage, DerbyTrialItem>(derby, "DerbyTrial", 8);
     SeriesHeader(derbySeries->SeriePreview->gameObject(), map->DerbySeriesPageTrialsCompletedPercentText,
                  map->DerbySeriesPageCurrentStarsCount, map->DerbySeriesPageTotalStarsCount,
                  map->DerbySeriesPageCurrentTrialsCount, map->DerbySeriesPageTotalTrialsCount);
 
-    GameObject* arenas = Page(window, pages, "CrashArenas", "Crash arenas and free maps");
+    GroupSubPanelView* arenasView = Page(window, pages, "CrashArenas", "Crash arenas and free maps", &arenas);
     MapGrid(arenas, kCoinMaps, 160, true, false);
     MapGrid(arenas, kFreeMaps, -60, false, false);
 
-    GameObject* derbyMaps = Page(window, pages, "Derby", "Derby arenas");
+    GroupSubPanelView* derbyMapsView = Page(window, pages, "Derby", "Derby arenas", &derbyMaps);
     MapGrid(derbyMaps, kDerbyMaps, 60, false, false);
 
-    GameObject* ramps = Page(window, pages, "RampJumps", "Ramp jumps");
+    GroupSubPanelView* rampsView = Page(window, pages, "RampJumps", "Ramp jumps", &ramps);
     MapGrid(ramps, kRampJumps, 60, false, true);
 
-    for (GameObject* page : {tests, arena, derby, arenas, derbyMaps, ramps}) BackTo(page, pages, main);
-    const std::pair<GameObject*, GameObject*> links[] = {{buttons.crashTests, tests},  {buttons.arenaTrials, arena},
-                                                         {buttons.derbyTrials, derby}, {buttons.crashArenas, arenas},
-                                                         {buttons.derby, derbyMaps},   {buttons.rampJumps, ramps}};
-    for (auto [button, page] : links) {
-      engine::Ref<GameObject> target = page;
-      button->GetComponent<engine::Button>()->onClick.AddListener([pages, target] { pages->Show(target.get()); });
-    }
+    for (GameObject* page : {tests, arena, derby, arenas, derbyMaps, ramps}) BackTo(page, mainView);
+    Link(buttons.crashTests, testsView);
+    Link(buttons.arenaTrials, arenaView);
+    Link(buttons.derbyTrials, derbyView);
+    Link(buttons.crashArenas, arenasView);
+    Link(buttons.derby, derbyMapsView);
+    Link(buttons.rampJumps, rampsView);
     AddLock(buttons.derbyTrials, "Derby trials", kDerbyLock, lockPopup);
     AddLock(buttons.rampJumps, "Ramp jumps", kRampLock, lockPopup);
     CloseButton(window, {820, 440});
 
     // Every opening of the window starts on the main page.
-    auto* status = window->AddComponent<UserInterfaceManager::Extentions::WindowStatusView>();
-    status->windowConfg = self.lock();
-    engine::Ref<GameObject> mainRef = main;
-    status->onOpenPanel.AddListener([pages, mainRef] { pages->Show(mainRef.get()); });
-    pages->Show(main);
+    auto* select = window->AddComponent<MapSelectPanel>();
+    select->mainSelectPannel = mainView;
+    select->mapSelectionWindowConfig = self.lock();
   });
   return config;
 }

@@ -361,3 +361,44 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 }  // namespace
+
+namespace {
+
+class MapWindow : public garage_test::Career {};
+
+TEST_F(MapWindow, EveryOpeningStartsOnTheMainPage) {
+  auto group = std::make_shared<GroupSubPannel>();
+  GroupSubPanelView *mainView = nullptr, *otherView = nullptr;
+  auto config = Config("MapSelection");
+  std::weak_ptr<WindowConfig> self = config;
+  config->window = std::make_shared<engine::Prefab>("MapWindow", [&, self](engine::GameObject& root) {
+    root.AddComponent<engine::Canvas>();
+    root.AddComponent<Window>();
+    for (auto* view : {&mainView, &otherView}) {
+      engine::GameObject* page = engine::GameObject::Create("Page", root.transform());
+      *view = engine::GameObject::Create("View", root.transform())->AddComponent<GroupSubPanelView>();
+      (*view)->groupSubPannel = group;
+      (*view)->gameObjects.emplace_back(page);
+    }
+    auto* select = root.AddComponent<MapSelectPanel>();
+    select->mainSelectPannel = mainView;
+    select->mapSelectionWindowConfig = self.lock();
+  });
+  windows->OpenWindow(config, false);
+  Frames(2);
+  EXPECT_TRUE(mainView->gameObjects[0]->activeSelf()) << "opened at once on its first activation";
+  otherView->OpenPannel();
+  EXPECT_FALSE(mainView->gameObjects[0]->activeSelf());
+  windows->OpenWindow(Config("Shop"), false);  // another window leaves the map's page alone
+  Frames(30);
+  EXPECT_TRUE(otherView->gameObjects[0]->activeSelf());
+  windows->CloseLastWindow();
+  windows->CloseLastWindow();
+  Frames(30);
+  windows->OpenWindow(config, false);
+  Frames(30);
+  EXPECT_TRUE(mainView->gameObjects[0]->activeSelf());
+  EXPECT_FALSE(otherView->gameObjects[0]->activeSelf());
+}
+
+}  // namespace

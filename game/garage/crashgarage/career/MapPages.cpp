@@ -10,6 +10,7 @@
 #include "engine/services/CrossPromotion.h"
 #include "game/appflow/AudioManager.h"
 #include "game/appflow/sceneloader/SceneLoader.h"
+#include "game/foundation/userinterfacemanager/core/UserInterfaceManager.h"
 #include "game/garage/TopBar.h"
 #include "game/garage/crashgarage/CarUnlockButtons.h"
 #include "game/garage/crashgarage/career/CareerStars.h"
@@ -129,4 +130,18 @@ void OpenMapItem::LoadMap() {
   if (audio) audio->PlayGameMusic();
   if (SceneLoader* loader = SceneLoader::EnsureExists()) loader->LoadLevelByName(MapName);
   if (InterstitialTimer* timer = InterstitialTimer::Instance.get()) timer->ShowInterstitialIfReadyGameplay();
+}
+
+void MapSelectPanel::Start() {
+  listener_ = UserInterfaceManager::Management::UserInterfaceManager::onOpenWindow().Add(
+      this, [this](const std::string& id) { Handle(id); });
+  if (mapSelectionWindowConfig) Handle(mapSelectionWindowConfig->id);
+}
+
+void MapSelectPanel::OnDestroy() { UserInterfaceManager::Management::UserInterfaceManager::onOpenWindow().Remove(listener_); }
+
+void MapSelectPanel::Handle(const std::string& windowId) {
+  if (mapSelectionWindowConfig && windowId == mapSelectionWindowConfig->id && mainSelectPannel) {
+    mainSelectPannel->OpenPannel();
+  }
 }

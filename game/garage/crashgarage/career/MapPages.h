@@ -2,12 +2,15 @@
 // The garage's map page: the career's progress (trials with stars, stars and percent per series, the
 // map coins), the one-time crash-points quest, the store link; and the map buttons that load a free
 // map with its coin and record figures.
+#include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/userinterfacemanager/core/WindowConfig.h"
+#include "game/garage/crashgarage/SubPanels.h"
 
 class MapChoosePage : public engine::Component {
  public:
@@ -47,4 +50,19 @@ class OpenMapItem : public engine::Component {
 
   void Start() override;
   std::string_view TypeName() const override { return "OpenMapItem"; }
+};
+
+// Every opening of the map window starts on its main sub-panel.
+class MapSelectPanel : public engine::Component {
+ public:
+  engine::Ref<SubPanelView> mainSelectPannel;
+  std::shared_ptr<WindowConfig> mapSelectionWindowConfig;
+
+  void Start() override;
+  void OnDestroy() override;
+  std::string_view TypeName() const override { return "MapSelectPanel"; }
+
+ private:
+  void Handle(const std::string& windowId);
+  int listener_ = 0;
 };
