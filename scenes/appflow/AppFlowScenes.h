@@ -22,7 +22,4 @@ void AddBackToMenu();
 // The arena menu's settings panel under `canvas`, hidden until opened.
 engine::GameObject* AddSettingsPanel(engine::GameObject* canvas);
 
-// The garage stand-in's list of crash tests, each opened by build index through the loader.
-void GarageStandInList(const std::string& garage, const std::vector<std::string>& tests);
-
 }  // namespace scenes::appflow

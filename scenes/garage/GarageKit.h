@@ -34,6 +34,7 @@ struct GarageUi {
   engine::GameObject* upgradePage = nullptr;  // upgrades and wheels
   engine::GameObject* strip = nullptr;        // the car buttons
   std::shared_ptr<WindowConfig> shopWindow, congratulationWindow, successWindow;
+  std::shared_ptr<WindowConfig> mapWindow;  // the career and its maps
   // True while a garage page keeps the showroom camera still.
   std::shared_ptr<Common::Utils::EventSenders::BoolEventSender> garageStatus;
   std::shared_ptr<Common::Utils::EventSenders::BoolEventSender> comingSoon;
@@ -65,7 +66,9 @@ void BuildWindows(GarageUi& ui);
 void BuildStats(GarageUi& ui);
 void BuildCarSelect(GarageUi& ui);
 void BuildUpgrades(GarageUi& ui);
-void BuildCareerList(GarageUi& ui);
+void BuildCareer(GarageUi& ui);
+void BuildFreeMoney(GarageUi& ui);
+void BuildSoundStandIn(GarageUi& ui);
 
 void Register();
 

@@ -18,7 +18,9 @@ constexpr PageBuilder kPages[] = {
     BuildStats,       // the shown car's stats
     BuildCarSelect,   // the strip and the car panel
     BuildUpgrades,    // upgrades and wheels
-    BuildCareerList,  // crash tests, maps and trials until the career pages come
+    BuildCareer,      // the career and map window: crash tests, trials, maps
+    BuildFreeMoney,   // money for a video
+    BuildSoundStandIn,  // music and its volumes until the settings come
 };
 
 void Build(engine::Scene&) {

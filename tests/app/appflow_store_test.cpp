@@ -68,8 +68,8 @@ TEST(AppFlowStore, VolumesPersistAndTheFirstRunStartsTheMusicAtFifteen) {
   std::string store = (dir.path() / "prefs.sqlite").string();
   ASSERT_EQ(RunWith({"--store", store, "--crash-tests", "--seconds", "2"}, dir,
                     "at 1 expect-scene Garage\n"
-                    "at 1.2 click Canvas/Career\n"
-                    "at 1.5 click Career/SoundVolume\n"),  // the middle of the slider: 50
+                    "at 1.2 click Canvas/Sound\n"
+                    "at 1.5 click Canvas/SoundPanel/SoundVolume\n"),  // the middle of the slider: 50
             0);
   {
     auto kv = engine::KeyValueStore::OpenFile(store);
@@ -80,10 +80,10 @@ TEST(AppFlowStore, VolumesPersistAndTheFirstRunStartsTheMusicAtFifteen) {
   }
 
   ASSERT_EQ(RunWith({"--store", store, "--crash-tests", "--seconds", "2"}, dir,
-                    "at 1.2 click Canvas/Career\n"
-                    "at 1.5 click Career/MusicVolume\n"),
+                    "at 1.2 click Canvas/Sound\n"
+                    "at 1.5 click Canvas/SoundPanel/MusicVolume\n"),
             0);
-  auto* sound = engine::GameObject::Find("Career/SoundVolume")->GetComponent<engine::Slider>();
+  auto* sound = engine::GameObject::Find("Canvas/SoundPanel/SoundVolume")->GetComponent<engine::Slider>();
   EXPECT_FLOAT_EQ(sound->value(), 50.f) << "the stored volume came back";
   EXPECT_FLOAT_EQ(engine::SoundManager::musicVolume(), 0.5f);
   auto kv = engine::KeyValueStore::OpenFile(store);
