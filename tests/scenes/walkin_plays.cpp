@@ -14,6 +14,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/services/EngineAnalytics.h"
+#include "engine/services/GameServices.h"
+#include "engine/ui/Button.h"
 #include "game/garage/walkin/AnimatedNosButton.h"
 #include "game/garage/walkin/GarageController.h"
 #include "game/vehicle/CarPhysicsController.h"
@@ -77,6 +79,28 @@ INSTANTIATE_TEST_SUITE_P(Shipped, WalkInPlays, ::testing::ValuesIn(kPlays), [](c
   std::replace(name.begin(), name.end(), ' ', '_');
   return name;
 });
+
+// Without adverts the stats window's quick test goes straight on; with them the window has no such button.
+class WalkInQuickTest : public scenes::test::ScenePlayTest {
+ protected:
+  void TearDown() override {
+    engine::RemoteSwitches::ResetForTests();
+    ScenePlayTest::TearDown();
+  }
+};
+
+TEST_F(WalkInQuickTest, WithoutAdvertsTheQuickTestOpensTheNextScene) {
+  engine::RemoteSwitches::SetBool("ShowAds", false);
+  ASSERT_TRUE(engine::SceneManager::LoadScene("garage 1"));
+  Frames(1);
+  GarageController* garage = GarageController::Instance();
+  ASSERT_NE(garage, nullptr);
+  engine::Transform* quick = garage->CarStatsWindow->transform()->Find("QuickTest");
+  ASSERT_NE(quick, nullptr);
+  quick->GetComponent<engine::Button>()->onClick.Invoke();
+  ASSERT_TRUE(engine::Loop::RunUntil([] { return engine::SceneManager::GetActiveScene().name() == "Garage"; }, 5.f));
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("FirstLaunch", 1), 1) << "nobody got into a car";
+}
 
 // The arena level's nitro button follows the car its spawner placed.
 class NitroButtonInLevel : public scenes::test::ScenePlayTest {};

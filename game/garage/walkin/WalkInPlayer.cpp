@@ -41,7 +41,7 @@ void GarageCarSpot::Update() {
   GarageController* g = garage.get();
   WalkInPlayer* p = player.get();
   CarPhysicsController* c = car.get();
-  if (!g || !p || !c || !p->gameObject()->activeInHierarchy()) return;
+  if (!g || !p || !c || !p->isActiveAndEnabled()) return;  // seated: the spots keep still
   engine::Vector3 d = p->transform()->position() - transform()->position();
   const bool near = std::sqrt(d.x * d.x + d.z * d.z) <= radius;
   if (near && !g->currCar) {
@@ -65,7 +65,7 @@ void WalkInSeat::GetIn() {
   seated_ = true;
   g->StartEngineEpta();
   if (auto* m = g->currCar->GetComponent<CarManeken>(); m && m->Maneken) m->Maneken->SetActive(true);
-  if (player) player->gameObject()->SetActive(false);
+  if (player) player->SetEnabled(false);  // the view stays where the player stood
   for (engine::Component* c : {static_cast<engine::Component*>(g->GetInButton.get()),
                                static_cast<engine::Component*>(g->CarMarkText.get())}) {
     if (c) c->gameObject()->SetActive(false);
@@ -83,5 +83,5 @@ void WalkInSeat::GetOut() {
   g->PlayerGetOut();
   if (g->Controls) g->Controls->SetActive(false);
   g->HideGUI();
-  if (player) player->gameObject()->SetActive(true);
+  if (player) player->SetEnabled(true);
 }
