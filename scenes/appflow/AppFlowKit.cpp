@@ -19,7 +19,9 @@
 #include "game/appflow/sound/SoundPlayer.h"
 #include "game/appflow/sound/SoundVolumeController.h"
 #include "game/appflow/utilities/CameraDragEventTrigger.h"
+#include "game/services/AdsLocker.h"
 #include "game/services/AdvertPlacements.h"
+#include "game/services/SkarnUtilities.h"
 #include "game/services/InterstitialTimer.h"
 #include "game/vehicle/camera/VehicleCameraController.h"
 #include "scenes/appflow/MenuKit.h"
@@ -89,6 +91,11 @@ void AddCrashTestLevelServices() { GameObject::Create("InterstitialTimer")->AddC
 
 void AddQualityFarClip(GameObject* camera) { camera->AddComponent<CameraDistanceDependsQuality>(); }
 
+void AddAdvertGates() {
+  GameObject::Create("AdsLocker")->AddComponent<AdsLocker>();
+  GameObject::Create("SkarnUtilities")->AddComponent<SkarnUtilities>();
+}
+
 void AddCanvasLocker(GameObject* canvas) {
   GameObject* lock = FullScreen(canvas, "CanvasLocker");
   // Invisible, but it takes every touch while it is on.
@@ -107,7 +114,7 @@ GameObject* AddErrorSoundButton(GameObject* parent, const std::string& name, eng
 void AddBannerSafeArea(GameObject* layout) { layout->AddComponent<BannerSafeArea>(); }
 
 GameObject* AddAdmixPlacement(GameObject* parent, engine::Vector2 at) {
-  GameObject* placement = MenuPanel(parent, "AdmixPlacement", {360, 200}, true);
+  GameObject* placement = MenuPanel(parent, "AdmixPlacement", {300, 160}, true);
   engine::RectOf(placement)->SetAnchoredPosition(at);
   MenuLabel(placement, "Title", {0, 0}, "Crash Game", 32);
   auto* jingle = placement->AddComponent<engine::AudioSource>();

@@ -31,6 +31,8 @@ void AddCrashTestLevelServices();
 void AddQualityFarClip(engine::GameObject* camera);
 
 // Arena menus and HUD.
+// The interstitial pacer and the utilities of the reward buttons (both keep the first copy of a run).
+void AddAdvertGates();
 // A touch lock over the whole canvas, switched on by popup buttons for 0.2 s.
 void AddCanvasLocker(engine::GameObject* canvas);
 // A button that only plays the error sound (for an action that is not allowed).

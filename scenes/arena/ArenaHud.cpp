@@ -187,7 +187,7 @@ void BuildBotsChooser(GameObject* canvas, InGameGUI* gui) {
   GuiButton(p, "Start", {0, -160}, gui, [](InGameGUI& g) { g.BtnBotsStart(); }, "Play", style::ButtonRole::Primary);
 }
 
-void BuildPause(GameObject* canvas, InGameGUI* gui) {
+GameObject* BuildPause(GameObject* canvas, InGameGUI* gui) {
   GameObject* p = Panel(canvas, "PopupPause", {900, 600}, false, true);
   gui->popupPause = p;
   style::Style(AddLabel(p, "Title", {0, 220}, "Paused"), style::TextRole::Title);
@@ -195,10 +195,10 @@ void BuildPause(GameObject* canvas, InGameGUI* gui) {
   GuiButton(p, "RepairCoins", {-170, -60}, gui, [](InGameGUI& g) { g.BtnRepairCoins(); })
       ->GetComponent<engine::Button>()
       ->caption = "Repair 300";
-  GuiButton(p, "RepairVideo", {170, -60}, gui, [](InGameGUI& g) { g.BtnRepairAds(); }, "Video")
-      ->GetComponent<engine::Button>()
-      ->caption = "Repair";
+  GameObject* video = GuiButton(p, "RepairVideo", {170, -60}, gui, [](InGameGUI& g) { g.BtnRepairAds(); }, "Video");
+  video->GetComponent<engine::Button>()->caption = "Repair";
   MenuExit(p, {0, -200});
+  return video;
 }
 
 // A result popup: its title, the round time, the reward row and the x2 video button.
@@ -251,6 +251,7 @@ void BuildLose(GameObject* canvas, InGameGUI* gui) {
 ArenaHud BuildArenaHud() {
   ArenaHud out;
   GameObject* canvas = crashtests::LevelCanvasRoot();
+  out.canvas = canvas;
   // Bound first so every builder below fills its fields; its creation step runs once they are set.
   GameObject* holder = GameObject::Create("InGameGUI");
   holder->SetActive(false);
@@ -260,12 +261,14 @@ ArenaHud BuildArenaHud() {
   BuildDriving(canvas, gui);
   BuildCountdown(canvas, out);
   BuildBotsChooser(canvas, gui);
-  BuildPause(canvas, gui);
+  out.repairVideo = BuildPause(canvas, gui);
   BuildWin(canvas, gui);
   BuildLose(canvas, gui);
   GameObject* lock = Panel(canvas, "HudLock", {1920, 1080}, false, false);
   gui->hudLock = lock;
   GameObject* cover = Panel(canvas, "LoadingCover", {1920, 1080}, true, true);
+  // It stands over the HUD until the round starts: taps meant for the buttons under it stop here.
+  cover->AddComponent<engine::Image>()->color = engine::Color{0, 0, 0, 0};
   style::Style(AddLabel(cover, "Loading", {0, 0}, "Loading"), style::TextRole::Title);
   gui->loadingScreen = cover;
   holder->SetActive(true);

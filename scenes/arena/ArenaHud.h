@@ -6,11 +6,17 @@
 class InGameGUI;
 class Countdown;
 
+namespace engine {
+class GameObject;
+}
+
 namespace scenes::arena {
 
 struct ArenaHud {
+  engine::GameObject* canvas = nullptr;
   InGameGUI* gui = nullptr;
   Countdown* countdown = nullptr;
+  engine::GameObject* repairVideo = nullptr;  // the pause popup's repair-for-a-video button
 };
 
 ArenaHud BuildArenaHud();

@@ -9,6 +9,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/core/Resources.h"
+#include "game/appflow/CameraShake.h"
 #include "game/modes/BotSpawner.h"
 #include "game/modes/DerbyManager.h"
 #include "game/modes/InGameGUI.h"
@@ -23,11 +25,10 @@
 #include "game/modes/props/HealthKit.h"
 #include "game/modes/props/PressDamage.h"
 #include "game/profile/InGameCurrency.h"
-#include "game/services/AdsLocker.h"
-#include "game/services/SkarnUtilities.h"
 #include "game/vehicle/camera/VehicleCameraController.h"
 #include "game/vehicle/gamemode/RCCGameController.h"
 #include "game/vehicle/gamemode/SpawnPointProxy.h"
+#include "scenes/appflow/AppFlowKit.h"
 #include "scenes/arena/ArenaHud.h"
 #include "scenes/arena/ArenaLocations.h"
 #include "scenes/carmodels/CarModels.h"
@@ -50,6 +51,8 @@ constexpr float kSpawnHeight = 0.6f;
 constexpr int kBotSpawnPoints = 4;
 constexpr float kCoinHeight = 1.f;
 constexpr float kCoinRadius = 1.2f;
+// Between the two groups of driving buttons, under the round's panels.
+const engine::Vector2 kAdmixAt{0, -420};
 
 void Walls(const ArenaLocation& l) {
   if (l.wallHeight <= 0.f) return;
@@ -174,7 +177,28 @@ SpawnPointProxy* SpawnPoints(const ArenaLocation& l) {
   return proxy;
 }
 
+const std::vector<std::shared_ptr<engine::AudioClip>>& LevelMusic() {
+  static const std::vector<std::shared_ptr<engine::AudioClip>> tracks{
+      engine::AudioClip::Create("Arena Drive", 96.f), engine::AudioClip::Create("Arena Rush", 84.f),
+      engine::AudioClip::Create("Arena Night", 102.f)};
+  return tracks;
+}
+
+std::shared_ptr<engine::AudioClip> LevelMusicBattle() {
+  static const auto battle = engine::AudioClip::Create("Arena Battle", 72.f);
+  return battle;
+}
+
 }  // namespace
+
+void RegisterLevelSounds() {
+  // What the levels' sound player finds in "Sounds".
+  for (auto [name, seconds] : {std::pair{"Horn", 0.8f}, {"Crash", 1.1f}, {"Countdown", 0.4f}, {"Engine", 2.f}}) {
+    const std::string clip = name;
+    engine::Resources::RegisterRecord<engine::AudioClip>(
+        "Sounds/" + clip, [clip, seconds] { return engine::AudioClip::Create(clip, seconds); });
+  }
+}
 
 GameObject* HealthKitAt(Vector3 at) {
   GameObject* g = GameObject::Create("HealthKit");
@@ -203,30 +227,40 @@ void BuildArena(const ArenaLocation& l) {
   auto* sky = GameObject::Create("Sky")->AddComponent<SkyBoxRandomizer>();
   sky->mat = engine::Material::Create("Skybox", "Skybox/Cubemap");
   sky->textures = {"SkyDay", "SkyDusk", "SkyOvercast"};
-  // The reward buttons' pacer and utilities; each keeps the first copy of the run.
-  GameObject::Create("AdsLocker")->AddComponent<AdsLocker>();
-  GameObject::Create("SkarnUtilities")->AddComponent<SkarnUtilities>();
-  GameObject::Create("InGameCurrency")->AddComponent<InGameCurrency>();
-  GameObject::Create("InGameManager")->AddComponent<InGameManager>();
   auto* derby = GameObject::Create("DerbyManager")->AddComponent<DerbyManager>();
   derby->placeRewards = l.placeRewards;
   derby->placeGolds = l.placeGolds;
   derby->locationsCount = static_cast<int>(Locations().size());
-  GameObject* spawnerObject = GameObject::Create("BotSpawner");
-  spawnerObject->SetActive(false);  // its creation step reads the candidate list set below
-  auto* spawner = spawnerObject->AddComponent<BotSpawner>();
-  spawner->SpawnPoints = proxy->GetSpawnPosition(SpawnPositionType::Bots);
-  spawner->botCarsPrefabsIndexes.assign(carmodels::Specs().size(), 0);
-  spawnerObject->SetActive(true);
-
-  ArenaHud hud = BuildArenaHud();
+  ArenaHud hud = RoundFrame(proxy, {true, 0});
   // The free-ride panel counts the level's coins.
   if (coins) coins->label = hud.gui->txtFreeride;
+}
+
+ArenaHud RoundFrame(SpawnPointProxy* proxy, BotSpawnerSpec bots) {
+  appflow::AddAdvertGates();
+  GameObject::Create("InGameCurrency")->AddComponent<InGameCurrency>();
+  GameObject::Create("InGameManager")->AddComponent<InGameManager>();
+  if (bots.present) {
+    GameObject* spawnerObject = GameObject::Create("BotSpawner");
+    spawnerObject->SetActive(false);  // its creation step reads the candidate list set below
+    auto* spawner = spawnerObject->AddComponent<BotSpawner>();
+    spawner->SpawnPoints = proxy->GetSpawnPosition(SpawnPositionType::Bots);
+    if (bots.count > 0) spawner->botCount = bots.count;
+    spawner->botCarsPrefabsIndexes.assign(carmodels::Specs().size(), 0);
+    spawnerObject->SetActive(true);
+  }
+
+  ArenaHud hud = BuildArenaHud();
+  appflow::AddCameraDragZone(hud.canvas);
+  appflow::AddAdsByTimer(hud.gui->hud.get(), hud.repairVideo, nullptr, hud.gui->btnX2.get());
+  appflow::AddAdmixPlacement(hud.gui->hud.get(), kAdmixAt);
 
   GameObject* rig = GameObject::Create("CameraRig");
   GameObject* cam = GameObject::Create("MainCamera", rig->transform());
   cam->SetTag("MainCamera");
   cam->AddComponent<engine::Camera>();
+  // Hard hits on the player's car shake the camera under the rig the chase camera moves.
+  cam->AddComponent<CameraShake>();
   auto* chase = rig->AddComponent<VehicleCameraController>();
 
   // The car spawner places its car when it is created: its spawn points and camera come first.
@@ -236,6 +270,10 @@ void BuildArena(const ArenaLocation& l) {
   rcc->SpawnPositions = proxy->GetSpawnPosition(SpawnPositionType::SinglePlayer);
   rcc->cameraController = chase;
   spawnerOfCar->SetActive(true);
+
+  appflow::AddGameSoundMixer(LevelMusic(), LevelMusicBattle());
+  appflow::AddSoundPlayer();
+  return hud;
 }
 
 }  // namespace scenes::arena

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "engine/core/math/Vector3.h"
+#include "scenes/arena/ArenaHud.h"
+
+class SpawnPointProxy;
 
 namespace engine {
 class GameObject;
@@ -39,5 +42,20 @@ struct ArenaLocation {
 void BuildArena(const ArenaLocation& location);
 // A health kit standing on the floor at `at`: a player's car driving through it is healed and uses it up.
 engine::GameObject* HealthKitAt(engine::Vector3 at);
+
+// The computer cars' spawner of a level: none, or one over the level's bot spawn points with `count`
+// cars (0: as many as the derby's chooser sets).
+struct BotSpawnerSpec {
+  bool present = false;
+  int count = 0;
+};
+
+// What every arena, race and challenge level holds besides its ground and its mode's manager: the
+// advert and currency services, the round's managers and HUD, the computer cars' spawner, the chase
+// camera on its rig, the spawner of the player's car, the level's music and sounds, the camera's drag
+// zone and the in-level advert placement. Build the mode's manager first: the car spawner hands the car to it.
+ArenaHud RoundFrame(SpawnPointProxy* spawnPoints, BotSpawnerSpec bots);
+// The clips the levels' sound player loads from "Sounds"; registered once with the arena scenes.
+void RegisterLevelSounds();
 
 }  // namespace scenes::arena

@@ -89,6 +89,7 @@ std::vector<std::string> LocationScenes() {
 
 void Register() {
   carmodels::RegisterCarModels();
+  RegisterLevelSounds();
   for (const ArenaLocation* l : kLocations) {
     engine::SceneManager::Register(l->scene, [l](engine::Scene&) { BuildArena(*l); });
   }

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/modes/ChallengeManagerIngame.h"
 #include "game/modes/challenges/ChallengesMenu.h"
+#include "scenes/appflow/AppFlowKit.h"
 #include "scenes/appflow/MenuKit.h"
 #include "scenes/style/CanvasStyle.h"
 
@@ -30,6 +31,16 @@ GameObject* Mark(GameObject* tile, const char* name, const char* icon, engine::V
   g->SetActive(on);
   return g;
 }
+// Over a tile not open yet: the lock, and a tap on it sounds the error.
+GameObject* LockCover(GameObject* tile) {
+  GameObject* cover = appflow::AddErrorSoundButton(tile, "Lock", {0, 0}, "");
+  engine::RectOf(cover)->SetSizeDelta(kTile);
+  cover->GetComponent<engine::Image>()->color = {0.05f, 0.06f, 0.09f, 0.6f};
+  engine::RectOf(Mark(cover, "Icon", "Lock", {0, 0}, true))->SetSizeDelta({64, 64});
+  cover->SetActive(false);
+  return cover;
+}
+
 }  // namespace
 
 void ChallengeTiles(GameObject* page) {
@@ -45,8 +56,7 @@ void ChallengeTiles(GameObject* page) {
     engine::RectOf(map->record->gameObject())->SetSizeDelta({240, 44});
     map->cup = Mark(tile, "Cup", "Star", {120, 30}, false);
     map->cross = Mark(tile, "Cross", "StarEmpty", {120, 30}, true);
-    map->lockBG = Mark(tile, "Lock", "Lock", {0, 0}, false);
-    engine::RectOf(map->lockBG.get())->SetSizeDelta({64, 64});
+    map->lockBG = LockCover(tile);
     engine::Ref<ChallengeMap> m(map);
     tile->GetComponent<engine::Button>()->onClick.AddListener([m] {
       if (m) m->OnClick();

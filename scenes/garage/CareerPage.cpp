@@ -114,11 +114,12 @@ void BackTo(GameObject* page, const std::shared_ptr<Pages>& pages, GameObject* m
 }
 
 // A lock over a page's button until the player's level, with its own unlock button.
-void AddLock(GameObject* button, const Lock& lock, const std::shared_ptr<WindowConfig>& popup) {
+void AddLock(GameObject* button, const std::string& caption, const Lock& lock, const std::shared_ptr<WindowConfig>& popup) {
   GameObject* overlay = Panel(button, "Lock", {0, 0}, engine::RectOf(button)->sizeDelta());
   overlay->GetComponent<engine::Image>()->raycastTarget = true;  // the page's button takes no taps under it
-  Icon(overlay, "Icon", {-100, 0}, {50, 50}, "Lock", style::kStar);
-  Label(overlay, "LevelCaption", {0, 18}, "level", 120);
+  Label(overlay, "Caption", {-140, 0}, caption, 220);
+  Icon(overlay, "Icon", {-5, 0}, {50, 50}, "Lock", style::kStar);
+  Label(overlay, "LevelCaption", {80, 18}, "level", 110);
   auto* locked = overlay->AddComponent<LockedItem>();
   locked->ItemName = lock.item;
   locked->LevelRequired = lock.level;
@@ -126,10 +127,10 @@ void AddLock(GameObject* button, const Lock& lock, const std::shared_ptr<WindowC
   locked->MoneyCost = lock.cost;
   locked->lockedItemPopupConfig = popup;
   GameObject* holder = engine::CreateUiObject("Level", overlay->transform());
-  engine::RectOf(holder)->SetAnchoredPosition({0, -20});
-  engine::RectOf(holder)->SetSizeDelta({120, 40});
-  locked->LevelRequiredText = Figure(holder, "Value", {0, 0}, 120);
-  Button(overlay, "UnlockNow", {150, 0}, "Open", [locked] { locked->UnlockNowButton(); }, {130, 70}, true);
+  engine::RectOf(holder)->SetAnchoredPosition({80, -20});
+  engine::RectOf(holder)->SetSizeDelta({110, 40});
+  locked->LevelRequiredText = Figure(holder, "Value", {0, 0}, 110);
+  Button(overlay, "UnlockNow", {195, 0}, "Open", [locked] { locked->UnlockNowButton(); }, {110, 70}, true);
 }
 
 // The unlock popup's window.
@@ -357,8 +358,8 @@ std::shared_ptr<WindowConfig> MapWindow(const std::shared_ptr<WindowConfig>& loc
       engine::Ref<GameObject> target = page;
       button->GetComponent<engine::Button>()->onClick.AddListener([pages, target] { pages->Show(target.get()); });
     }
-    AddLock(buttons.derbyTrials, kDerbyLock, lockPopup);
-    AddLock(buttons.rampJumps, kRampLock, lockPopup);
+    AddLock(buttons.derbyTrials, "Derby trials", kDerbyLock, lockPopup);
+    AddLock(buttons.rampJumps, "Ramp jumps", kRampLock, lockPopup);
     CloseButton(window, {820, 440});
 
     // Every opening of the window starts on the main page.

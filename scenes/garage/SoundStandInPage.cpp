@@ -54,7 +54,7 @@ void BuildSoundStandIn(GarageUi& ui) {
                [audio](float v) { audio->SetSoundVolume(v); });
   engine::Ref<GameObject> ref = panel;
   Button(panel, "Close", {0, -150}, "Close", [ref] { if (ref) ref->SetActive(false); }, {220, 80});
-  Button(ui.canvas, "Sound", {-760, -230}, "Sound", [ref] { if (ref) ref->SetActive(true); }, {300, 80});
+  Button(ui.canvas, "Sound", {-450, -330}, "Sound", [ref] { if (ref) ref->SetActive(true); }, {260, 80});
 }
 
 }  // namespace scenes::garage

@@ -18,6 +18,8 @@
 #include "game/garage/arenashop/MenuWidgets.h"
 #include "game/garage/arenashop/ShopManager.h"
 #include "game/profile/InGameCurrency.h"
+#include "engine/ui/UITweener.h"
+#include "scenes/appflow/AppFlowKit.h"
 #include "scenes/appflow/AppFlowScenes.h"
 #include "scenes/appflow/MenuKit.h"
 #include "scenes/menu/MenuParts.h"
@@ -34,6 +36,7 @@ constexpr float kTopBarY = 490.f;
 constexpr std::string_view kPages[] = {"Locations",  "Challenges", "LootBoxOpen", "CurrencyShop",
                                        "NamePopup", "Settings",   "LoadingPanel"};
 constexpr float kModesX = 700.f, kModesY = 30.f, kModesStep = 88.f;
+constexpr float kBounce = 0.15f;
 
 // A title and an amount side by side; the amount is what the holder writes.
 ICurrencyLabel* Amount(GameObject* canvas, const char* name, const char* title, float x) {
@@ -44,6 +47,8 @@ ICurrencyLabel* Amount(GameObject* canvas, const char* name, const char* title, 
 }
 
 void BuildMenu(engine::Scene&) {
+  // Before the shop: its start asks the pacer for the entry's interstitial.
+  scenes::appflow::AddAdvertGates();
   GameObject::Create("MainManager")->AddComponent<MainManager>();
   auto* loader = GameObject::Create("SceneLoader")->AddComponent<Tervo::SceneLoader>();
   engine::Transform* stand = BuildGarageCorner();
@@ -56,6 +61,11 @@ void BuildMenu(engine::Scene&) {
   wallet->crystalsLabel = Amount(canvas, "Crystals", "Gold", 110);
   GameObject* currencyShop = BuildCurrencyShop(canvas);
   GameObject* shopButton = SizedButton(canvas, "Shop", {390, kTopBarY}, {200, 76}, "+ Shop", nullptr);
+  // A press bounce; the popup opens once it has played, with touches locked meanwhile.
+  auto* bounce = shopButton->AddComponent<engine::TweenScale>();
+  bounce->from = {0.9f, 0.9f, 1.f};
+  bounce->duration = kBounce;
+  bounce->SetEnabled(false);
   auto* opener = shopButton->AddComponent<StrategyOpenPopup>();
   opener->toOpen = currencyShop;
   engine::Ref<StrategyOpenPopup> open(opener);
@@ -85,6 +95,7 @@ void BuildMenu(engine::Scene&) {
       cover->groups.emplace_back(child->gameObject()->AddComponent<engine::CanvasGroup>());
     }
   }
+  scenes::appflow::AddCanvasLocker(canvas);  // over everything
 }
 
 }  // namespace

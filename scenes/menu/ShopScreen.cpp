@@ -11,6 +11,7 @@
 #include "game/garage/arenashop/LockItemBuy.h"
 #include "game/garage/arenashop/MenuWidgets.h"
 #include "game/garage/arenashop/ShopManager.h"
+#include "scenes/appflow/AppFlowKit.h"
 #include "scenes/appflow/MenuKit.h"
 #include "scenes/carmodels/CarModels.h"
 #include "scenes/menu/MenuParts.h"
@@ -29,6 +30,7 @@ namespace {
 constexpr int kColumns = 3;
 constexpr float kTileW = 176.f, kTileH = 62.f, kTileStepX = 184.f, kTileStepY = 70.f;
 constexpr float kListTop = 330.f;
+constexpr float kBannerSpace = 80.f;  // what the banner's safe area gives back
 const engine::Vector2 kListAt{-675.f, -70.f};
 const engine::Vector2 kStatsAt{700.f, 250.f};
 constexpr float kPriceWidth = 420.f;
@@ -229,10 +231,13 @@ ShopManager* BuildShop(GameObject* canvas, engine::Transform* stand) {
     if (b) b->OnClick();
   });
   shop->btnBuy = buy;
-  shop->btnSelect = SizedButton(gui, "Select", {0, -420}, {300, 76}, "Drive it", [s] {
+  // Laid out clear of a bottom banner; with none shown it moves down into that space, where the
+  // "Locked" label stands.
+  shop->btnSelect = SizedButton(gui, "Select", {0, -420 + kBannerSpace}, {300, 76}, "Drive it", [s] {
     if (s) s->GaragePlay();
   });
   style::StyleButton(shop->btnSelect.get(), style::ButtonRole::Primary);
+  scenes::appflow::AddBannerSafeArea(shop->btnSelect.get());
   // On tall phone screens the buttons under the car sit a little higher.
   for (GameObject* low : {buyGo, shop->btnSelect.get()}) low->AddComponent<IOS_Fix_Up>();
   shop->btnSelectOff = MenuLabel(gui, "Locked", {0, -420}, "Locked", 32)->gameObject();

@@ -1,6 +1,7 @@
-// The arena locations played from the menu with their shipped scripts: a derby won against three
-// computer cars and paid again by the x2 video, a derby lost, free ride collecting coins kept across a
-// visit to the menu, the test derby with two cars; and the menu's own way into a location.
+// The arena locations played from the menu with their shipped scripts, each chosen on the menu's
+// locations page: a derby won against three computer cars and paid again by the x2 video, a derby lost,
+// free ride collecting coins kept across a visit to the menu, the test derby with two cars; and the
+// menu's own way into a location.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -37,7 +38,7 @@ struct Play {
 };
 
 const Play kPlays[] = {
-    {"ArenaHarbour", 1000, 6, "1st_Derby_1"},
+    {"ArenaHarbour", 1000, 6, "1st_Derby_2"},
     {"ArenaQuarry", -1, 0, ""},
     {"ArenaRooftop", 0, 3, ""},
     {"DerbyEmpty", 0, 0, ""},
@@ -105,20 +106,13 @@ class ArenaFromMenu : public engine::test::EngineTest {
     scenes::RegisterAll();
     scenes::services::AddServiceObjects();
   }
-  // The menu with its location lists naming the arena locations.
+  // The menu, whose location lists name the arena locations.
   Tervo::SceneLoader* Menu() {
     EXPECT_TRUE(engine::SceneManager::LoadScene("1_Select"));
     Frames(2);
     Tervo::SceneLoader* menu = Tervo::SceneLoader::Instance.get();
-    if (!menu) return nullptr;
-    const auto names = scenes::arena::LocationScenes();
-    if (menu->scenesFree != names) {
-      // Until the menu lists them itself, as its scene data will.
-      menu->scenes = menu->scenesFree = menu->scenesDerby = names;
-      menu->isBanDerby.assign(names.size(), false);
-      menu->isBanFree.assign(names.size(), false);
-      menu->coinsScenesNeed.assign(names.size(), 0);
-      menu->coinsScenesHave.assign(names.size(), 0);
+    if (menu) {
+      EXPECT_EQ(menu->scenesFree, scenes::arena::LocationScenes());
     }
     return menu;
   }

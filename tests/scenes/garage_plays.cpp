@@ -1,5 +1,6 @@
 // The crash-test garage played from its scripts: cars opened and refused, test drive and videos,
-// upgrades step by step and by video, rims and sliders bought; what they leave in the profile and store.
+// upgrades step by step and by video, rims and sliders bought, the career's lock opened and a trial
+// won from it; what they leave in the profile and store.
 #include <gtest/gtest.h>
 
 #include "tests/scenes/ScenePlayTest.h"
@@ -18,6 +19,7 @@
 #include "engine/services/AnalyticsSdk.h"
 #include "engine/services/EngineAnalytics.h"
 #include "game/garage/TopBar.h"
+#include "game/garage/crashgarage/career/TrialItems.h"
 #include "game/profile/oddscripts/GameData.h"
 #include "game/services/AdsManager.h"
 #include "game/vehicle/carstats/CarStats.h"
@@ -25,6 +27,8 @@
 #include "tests/support/EngineTest.h"
 
 namespace {
+
+using engine::GameObject;
 
 int Logged(const std::string& name) {
   auto names = engine::AnalyticsSdk::LoggedNames();
@@ -46,6 +50,7 @@ void CarsOpenedAndRefused() {
 }
 
 void EngineUpgraded() {
+  EXPECT_EQ(Logged("ad_freeMoney"), 3) << "the money came from three free-money videos";
   EXPECT_FLOAT_EQ(GameData::Money(), 500.f) << "250 + 500 + 750 + 1000 paid, the fifth level by video";
   EXPECT_EQ(engine::PlayerPrefs::GetInt("car_KNIGHT_upgrade_engine_level_installed"), 5);
   EXPECT_EQ(Logged("ad_upgrade"), 1);
@@ -72,6 +77,22 @@ void RimsBought() {
   EXPECT_NEAR(engine::PlayerPrefs::GetFloat("KNIGHT_SuspensionsDistance"), 0.2f, 1e-4f);
 }
 
+void CareerTrialWon() {
+  EXPECT_TRUE(GameData::IsItemUnlocked("career_derby_trials")) << "opened early with the free money";
+  EXPECT_EQ(Logged("ad_freeMoney"), 2);
+  EXPECT_EQ(GameData::GetTrialStarsCount(1), 3);
+  EXPECT_EQ(Logged("task_career_1_1"), 1);
+  EXPECT_FLOAT_EQ(GameData::Money(), 2200.f) << "twice the trial's three-star reward, after 2000 spent";
+  const std::string page = "WindowManager/MapWindow/Panel/CrashArenaTrials/Content/";
+  GameObject* first = GameObject::Find(page + "Trial1");
+  ASSERT_NE(first, nullptr);
+  auto* item = first->GetComponent<NEWFREEMODETrialItem>();
+  for (auto* star : {item->Star1.get(), item->Star2.get(), item->Star3.get()}) EXPECT_EQ(star->sprite, item->StarOn);
+  auto* second = GameObject::Find(page + "Trial2")->GetComponent<NEWFREEMODETrialItem>();
+  EXPECT_FALSE(second->LockItem->activeSelf()) << "2 stars of the series open trial 2";
+  EXPECT_TRUE(GameObject::Find(page + "Trial3")->GetComponent<NEWFREEMODETrialItem>()->LockItem->activeSelf());
+}
+
 struct Play {
   const char* script;
   float money;
@@ -82,8 +103,9 @@ void PrintTo(const Play& p, std::ostream* os) { *os << p.script; }
 
 const Play kPlays[] = {
     {"Garage", 5000.f, 2001.f, CarsOpenedAndRefused},  // level 2
-    {"GarageUpgrades", 3000.f, 0.f, EngineUpgraded},
-    {"GarageWheels", 3000.f, 0.f, RimsBought},
+    {"GarageUpgrades", 0.f, 0.f, EngineUpgraded},
+    {"GarageWheels", 0.f, 0.f, RimsBought},
+    {"GarageCareer", 0.f, 0.f, CareerTrialWon},
 };
 
 class GaragePlays : public scenes::test::ScenePlayTest, public ::testing::WithParamInterface<Play> {
@@ -100,7 +122,7 @@ TEST_P(GaragePlays, ScriptPassesAndLeavesItsPurchasesInTheProfile) {
   GameData::SetMoney(p.money);
   GameData::SetTotalExp(p.experience);
   TopBar::UpdateTopBar();
-  for (int frame = 0; frame < 60 * 40 && !script.finished() && !script.quitRequested(); ++frame) {
+  for (int frame = 0; frame < 60 * 50 && !script.finished() && !script.quitRequested(); ++frame) {
     engine::PlayScript::BeginFrame();
     script.RunDue(engine::Time::realtimeSinceStartup());
     engine::Loop::StepFrame(1.f / 60.f);

@@ -1,10 +1,12 @@
-// The fall-cars race and a challenge played from the menu with their shipped scripts, as the runner
+// The fall-cars race and the challenges played from the menu with their shipped scripts, as the runner
 // plays them: the race won, lost by a fall and lost to a computer car, each paid by its place; the first
-// challenge finished, paid, and its time stored as the best.
+// challenge finished, lost and replayed, and the first three in turn, each first finish paid and its
+// time stored as the best.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/core/KeyValueStore.h"
 #include "engine/core/Loop.h"
@@ -27,15 +29,17 @@ struct Play {
   const char* script;  // under scenes/
   int seed;            // the run's seed, as the script's header gives it
   int coins, crystals;
-  const char* event;   // the round's analytics event
-  float best;          // the challenge's stored best time, 0 for the race
+  const char* event;   // the round's analytics event, sent once
+  std::vector<float> bests;  // the stored best time of each challenge from the first; none for the race
 };
 
 const Play kPlays[] = {
-    {"race/plays/FallCarsWon.play", 35, 100, 3, "1st_FallCars", 0},
-    {"race/plays/FallCarsFall.play", 30, 100, 3, "4st_FallCars", 0},
-    {"race/plays/FallCarsBeaten.play", 24, 50, 1, "2st_FallCars", 0},
-    {"challenges/plays/ChallengeFinished.play", 7, 15, 1, "Finish_challenge_1", 14.95f},
+    {"race/plays/FallCarsWon.play", 7, 100, 3, "1st_FallCars", {}},
+    {"race/plays/FallCarsFall.play", 30, 50, 1, "4st_FallCars", {}},
+    {"race/plays/FallCarsBeaten.play", 2, 50, 1, "2st_FallCars", {}},
+    {"challenges/plays/ChallengeFinished.play", 7, 15, 1, "Finish_challenge_1", {14.95f}},
+    {"challenges/plays/ChallengeLost.play", 7, 15, 1, "Lose_challenge_1", {14.98f}},
+    {"challenges/plays/ChallengesInTurn.play", 7, 45, 3, "Finish_challenge_3", {14.95f, 15.86f, 15.65f}},
 };
 
 void PrintTo(const Play& p, std::ostream* os) { *os << p.script; }
@@ -59,7 +63,7 @@ TEST_P(RacePlays, ScriptPassesFromTheMenuAndPaysWhatTheRoundEarned) {
   scenes::profile::AddProfileObjects();
   scenes::services::AddServiceObjects();
   ASSERT_TRUE(engine::SceneManager::LoadScene("1_Select"));
-  for (int frame = 0; frame < 60 * 90 && !script.finished() && !script.quitRequested(); ++frame) {
+  for (int frame = 0; frame < 60 * 100 && !script.finished() && !script.quitRequested(); ++frame) {
     engine::PlayScript::BeginFrame();
     script.RunDue(engine::Time::realtimeSinceStartup());
     engine::Loop::StepFrame(1.f / 60.f);
@@ -73,8 +77,12 @@ TEST_P(RacePlays, ScriptPassesFromTheMenuAndPaysWhatTheRoundEarned) {
   EXPECT_EQ(ShopWallet::Crystals(), p.crystals);
   auto names = engine::AnalyticsSdk::LoggedNames();
   EXPECT_EQ(std::count(names.begin(), names.end(), p.event), 1) << p.event;
-  if (p.best > 0) {
-    EXPECT_NEAR(engine::PlayerPrefs::GetFloat(ChallengeManagerIngame::RecordKey(0)), p.best, 0.01f);
+  for (size_t i = 0; i < p.bests.size(); ++i) {
+    EXPECT_NEAR(engine::PlayerPrefs::GetFloat(ChallengeManagerIngame::RecordKey(static_cast<int>(i))), p.bests[i], 0.01f);
+  }
+  if (!p.bests.empty()) {
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey(ChallengeManagerIngame::RecordKey(static_cast<int>(p.bests.size()))))
+        << "a challenge not finished keeps no best";
   }
 }
 
