@@ -31,12 +31,13 @@ GameObject* Mark(GameObject* tile, const char* name, const char* icon, engine::V
   g->SetActive(on);
   return g;
 }
-// Over a tile not open yet: the lock, and a tap on it sounds the error.
+// In the middle of a tile not open yet: its lock, which sounds the error when tapped.
 GameObject* LockCover(GameObject* tile) {
   GameObject* cover = appflow::AddErrorSoundButton(tile, "Lock", {0, 0}, "");
-  engine::RectOf(cover)->SetSizeDelta(kTile);
-  cover->GetComponent<engine::Image>()->color = {0.05f, 0.06f, 0.09f, 0.6f};
-  engine::RectOf(Mark(cover, "Icon", "Lock", {0, 0}, true))->SetSizeDelta({64, 64});
+  engine::RectOf(cover)->SetSizeDelta({kTile.y, kTile.y});
+  auto* face = cover->GetComponent<engine::Image>();
+  face->sprite = style::Icon("Lock");
+  face->color = {0.05f, 0.06f, 0.09f, 0.85f};
   cover->SetActive(false);
   return cover;
 }

@@ -298,7 +298,8 @@ MainButtons MainPage(GameObject* page, MapChoosePage* map) {
   b.crashArenas = Button(page, "CrashArenas", {-560, -90}, "Crash arenas and free maps", nullptr, {520, 150});
   b.derby = Button(page, "Derby", {0, -90}, "Derby arenas", nullptr, {520, 150});
   b.rampJumps = Button(page, "RampJumps", {560, -90}, "Ramp jumps", nullptr, {520, 150});
-  Button(page, "RateUs", {0, -300}, "Rate the game", [map] { map->OpenAppPage(); }, {360, 90});
+  Button(page, "RateUs", {-200, -300}, "Rate the game", [map] { map->OpenAppPage(); }, {360, 90});
+  Button(page, "MoreGames", {200, -300}, "More games", [map] { map->OpenCrossPromoAppPage(); }, {360, 90});
   return b;
 }
 

@@ -81,6 +81,7 @@ void CareerTrialWon() {
   EXPECT_TRUE(GameData::IsItemUnlocked("career_derby_trials")) << "opened early with the free money";
   EXPECT_EQ(Logged("ad_freeMoney"), 2);
   EXPECT_EQ(GameData::GetTrialStarsCount(1), 3);
+  EXPECT_EQ(Logged("task_career_2_1"), 1) << "the derby trial started from the career";
   EXPECT_EQ(Logged("task_career_1_1"), 1);
   EXPECT_FLOAT_EQ(GameData::Money(), 2200.f) << "twice the trial's three-star reward, after 2000 spent";
   const std::string page = "WindowManager/MapWindow/Panel/CrashArenaTrials/Content/";

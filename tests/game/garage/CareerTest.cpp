@@ -10,6 +10,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "engine/media/Device.h"
+#include "engine/services/CrossPromotion.h"
 #include "game/garage/crashgarage/career/MapPages.h"
 #include "game/garage/crashgarage/career/TrialItems.h"
 #include "tests/game/garage/CareerFixture.h"
@@ -311,5 +313,51 @@ TEST_F(MapPage, AMapButtonLoadsAPlainMap) {
   Settle();
   EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "RampJump1");
 }
+
+}  // namespace
+
+namespace {
+
+struct PromoCase {
+  const char* what;
+  const char* appId;  // none: no settings at all
+  const char* opened;
+};
+void PrintTo(const PromoCase& c, std::ostream* os) { *os << c.what; }
+
+class PromotedApp : public garage_test::Career, public ::testing::WithParamInterface<PromoCase> {};
+
+TEST_P(PromotedApp, OpensItsStorePageFromOurHostOnly) {
+  const PromoCase& c = GetParam();
+  if (c.appId) {
+    std::string id = c.appId;
+    engine::Resources::RegisterRecord<engine::CrossPromoSettingsData>(engine::CrossPromotion::kSettingsPath, [id] {
+      auto data = std::make_shared<engine::CrossPromoSettingsData>();
+      data->apps.push_back({"Other game", id, "Promo"});
+      return data;
+    });
+  }
+  const auto& urls = engine::AppInfo::openedUrls();
+  const size_t before = urls.size();
+  engine::GameObject::Create("Map")->AddComponent<MapChoosePage>()->OpenCrossPromoAppPage();
+  const std::vector<std::string> opened(urls.begin() + static_cast<long>(before), urls.end());
+  if (c.opened) {
+    EXPECT_EQ(opened, std::vector<std::string>{c.opened});
+  } else {
+    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(log.Contains("[MapChoosePage]"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Career, PromotedApp,
+    ::testing::Values(PromoCase{"a plain id", "com.studio.other", "https://play.google.com/store/apps/details?id=com.studio.other"},
+                      PromoCase{"an id that would add to the link", "com.studio.other&referrer=x", nullptr},
+                      PromoCase{"no settings", nullptr, nullptr}),
+    [](const auto& row) {
+      std::string n = row.param.what;
+      for (char& ch : n) ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+      return n;
+    });
 
 }  // namespace

@@ -3,9 +3,11 @@
 #include <array>
 
 #include "engine/core/KeyValueStore.h"
+#include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/locale/Localization.h"
 #include "engine/media/Device.h"
+#include "engine/services/CrossPromotion.h"
 #include "game/appflow/AudioManager.h"
 #include "game/appflow/sceneloader/SceneLoader.h"
 #include "game/garage/TopBar.h"
@@ -85,6 +87,22 @@ void MapChoosePage::PayCrashPointsQuest() {
 }
 
 void MapChoosePage::OpenAppPage() { engine::AppInfo::OpenURL(crashgarage::StoreAppDetailsUrl()); }
+
+void MapChoosePage::OpenCrossPromoAppPage() {
+  auto settings = engine::CrossPromotion::Settings();
+  if (!settings || settings->apps.empty()) {
+    engine::Debug::LogError("[MapChoosePage] no promoted app: the cross-promotion settings \"" +
+                            std::string(engine::CrossPromotion::kSettingsPath) + "\" are missing or empty");
+    return;
+  }
+  // The link is ours, from the store host; the settings give only the app id, which must be a plain one.
+  const std::string& id = settings->apps.front().appId;
+  if (!engine::CrossPromotion::IsPlainAppId(id)) {
+    engine::Debug::LogError("[MapChoosePage] the promoted app id is not a plain app id; nothing opens");
+    return;
+  }
+  engine::AppInfo::OpenURL("https://" + crashgarage::storeHost + "/store/apps/details?id=" + id);
+}
 
 void OpenMapItem::Start() {
   const int collected = CoinsCollected(MapName);

@@ -25,6 +25,8 @@ class MapChoosePage : public engine::Component {
 
   // The store's details page of this app.
   void OpenAppPage();
+  // The store page of the app the cross-promotion settings promote.
+  void OpenCrossPromoAppPage();
 
   void Start() override;
   std::string_view TypeName() const override { return "MapChoosePage"; }
