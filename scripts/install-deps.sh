@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config git
   libbullet-dev libsqlite3-dev libenet-dev libmsgpack-cxx-dev nlohmann-json3-dev libfmt-dev
+  libcurl4-openssl-dev libpugixml-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libimgui-dev libstb-dev libgl-dev libgl1-mesa-dri libpng-dev xvfb xauth fonts-dejavu-core
 )

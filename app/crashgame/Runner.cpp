@@ -287,6 +287,7 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
   // Lines due exactly at the end still run.
   if (!stoppedBy) script.RunDue(engine::Time::realtimeSinceStartup());
   if (played == window::Outcome::NotOpened) out << RunSummary();
+  out << PendingNotificationLines();
 
   bool saved = engine::PlayerPrefs::Save();
   if (stoppedBy) {

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/core/Text.h"
+#include "engine/services/LocalNotifications.h"
+#include "game/services/AppsPanel.h"
 
 namespace crashgame {
 namespace {
@@ -88,12 +90,13 @@ bool SplitKind(const std::string& v, AdKind* kind, std::string* rest) {
 
 const char* kServiceUsage =
     "                 [--ads-init SECONDS|never] [--ads-load KIND=OUTCOME,...] [--ads-latency KIND=SECONDS]\n"
-    "                 [--ads-show ORDER,...] [--ads-video SECONDS] [--analytics STATUS]\n";
+    "                 [--ads-show ORDER,...] [--ads-video SECONDS] [--analytics STATUS]\n"
+    "                 [--review CODE,...] [--promo-list URL] [--net-probe URL]\n";
 
 OptionResult ParseServiceOption(const std::vector<std::string>& args, size_t& i, ServiceOptions* o, std::string* error) {
   const std::string& a = args[i];
   if (a != "--ads-init" && a != "--ads-load" && a != "--ads-latency" && a != "--ads-show" && a != "--ads-video" &&
-      a != "--analytics") {
+      a != "--analytics" && a != "--review" && a != "--promo-list" && a != "--net-probe") {
     return OptionResult::NotMine;
   }
   if (i + 1 >= args.size()) {
@@ -137,6 +140,15 @@ OptionResult ParseServiceOption(const std::vector<std::string>& args, size_t& i,
       if (!ParseOrder(part, &order)) return bad("reward-hidden, hidden, hidden-reward or display-failed");
       o->shows.push_back(order);
     }
+  } else if (a == "--review") {
+    for (const auto& part : SplitList(v)) {
+      engine::ReviewErrorCode code;
+      if (!engine::ParseReviewErrorName(part, &code)) return bad("NoError or an error name such as ErrorRequestingFlow");
+      o->reviewRequests.push_back(code);
+    }
+  } else if (a == "--promo-list" || a == "--net-probe") {
+    if (v.rfind("http://", 0) != 0 && v.rfind("https://", 0) != 0) return bad("an http or https address");
+    (a == "--promo-list" ? o->promoList : o->netProbe) = v;
   } else {
     engine::DependencyStatus status;
     if (!ParseStatus(v, &status)) return bad("available or a status such as UnavailableMissing");
@@ -152,6 +164,15 @@ void ApplyServiceOptions(const ServiceOptions& o) {
   if (!o.shows.empty()) engine::AdMediationSdk::ScriptShows(o.shows);
   if (o.videoSeconds) engine::AdMediationSdk::SetShowSeconds(*o.videoSeconds);
   engine::AnalyticsSdk::SetDependencyStatus(o.analytics.value_or(engine::DependencyStatus::Available));
+  if (!o.reviewRequests.empty()) engine::InAppReview::ScriptRequests(o.reviewRequests);
+  if (o.promoList) AppsPanel::defaultConfigUrl = *o.promoList;
+  if (o.netProbe) AppsPanel::probeUrl = *o.netProbe;
+}
+
+std::string PendingNotificationLines() {
+  std::string out;
+  for (const std::string& line : engine::LocalNotifications::Describe()) out += line + "\n";
+  return out;
 }
 
 }  // namespace crashgame

@@ -14,6 +14,10 @@
 //   --analytics STATUS                what the dependency check reports: available or a status name
 //                                     (UnavailableMissing, ...); anything but available keeps the
 //                                     start-up waiting
+//   --review CODE[,...]               how the next in-app review requests end: NoError or an error
+//                                     name (ErrorRequestingFlow, PlayStoreNotFound); the last repeats
+//   --promo-list URL                  the address the menu's list of other apps is downloaded from
+//   --net-probe URL                   the address that list's panel probes the network with
 #include <optional>
 #include <string>
 #include <utility>
@@ -21,6 +25,7 @@
 
 #include "engine/services/AdMediationSdk.h"
 #include "engine/services/AnalyticsSdk.h"
+#include "engine/services/InAppReview.h"
 
 namespace crashgame {
 
@@ -31,6 +36,8 @@ struct ServiceOptions {
   std::vector<engine::AdShowOrder> shows;
   std::optional<float> videoSeconds;
   std::optional<engine::DependencyStatus> analytics;
+  std::vector<engine::ReviewErrorCode> reviewRequests;
+  std::optional<std::string> promoList, netProbe;
 };
 
 extern const char* kServiceUsage;
@@ -40,5 +47,7 @@ enum class OptionResult { NotMine, Parsed, Bad };
 OptionResult ParseServiceOption(const std::vector<std::string>& args, size_t& i, ServiceOptions* out, std::string* error);
 // Hands the options to the stand-ins; call on the runtime the run plays on.
 void ApplyServiceOptions(const ServiceOptions& options);
+// What the run leaves planned on the phone: one line per pending local notification, soonest first.
+std::string PendingNotificationLines();
 
 }  // namespace crashgame

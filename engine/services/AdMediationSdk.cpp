@@ -9,6 +9,7 @@
 #include "engine/core/Loop.h"
 #include "engine/core/RuntimeEpoch.h"
 #include "engine/core/Time.h"
+#include "engine/services/DueReports.h"
 
 namespace engine {
 namespace {
@@ -55,11 +56,6 @@ struct Script {
   }
 };
 
-struct Pending {
-  double due;
-  long order;
-  std::function<void()> action;
-};
 
 struct State {
   Event<> onInitialized;
@@ -81,8 +77,7 @@ struct State {
   std::vector<std::string> unitOrder;
   int showingFullscreen = 0;
   std::vector<std::string> calls;
-  std::vector<Pending> pending;
-  long nextOrder = 0;
+  DueReports pending;
 };
 
 void Tick();
@@ -101,25 +96,10 @@ double Now() { return Time::realtimeSinceStartup(); }
 
 // Reports wait at least for the next tick of the loop, so none arrives inside the call that caused it.
 void After(float seconds, std::function<void()> action) {
-  State& s = S();
-  s.pending.push_back({Now() + std::max(0.f, seconds), s.nextOrder++, std::move(action)});
+  S().pending.Add(Now() + std::max(0.f, seconds), std::move(action));
 }
 
-void Tick() {
-  State& s = S();
-  if (s.pending.empty()) return;
-  const double now = Now();
-  const long last = s.nextOrder;  // what this tick's reports schedule waits for the next tick
-  for (;;) {
-    auto it = std::min_element(s.pending.begin(), s.pending.end(), [](const Pending& a, const Pending& b) {
-      return a.due != b.due ? a.due < b.due : a.order < b.order;
-    });
-    if (it == s.pending.end() || it->due > now || it->order >= last) return;
-    auto action = std::move(it->action);
-    s.pending.erase(it);
-    action();
-  }
-}
+void Tick() { S().pending.RunDue(Now()); }
 
 void Record(std::string call) { S().calls.push_back(std::move(call)); }
 

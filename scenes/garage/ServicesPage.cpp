@@ -9,6 +9,7 @@
 #include "scenes/appflow/AppFlowKit.h"
 #include "scenes/garage/GarageKit.h"
 #include "scenes/profile/ProfileObjects.h"
+#include "scenes/services/NotificationObjects.h"
 #include "scenes/services/ServiceObjects.h"
 #include "scenes/style/CanvasStyle.h"
 
@@ -38,6 +39,7 @@ void BuildServices(GarageUi& ui) {
   appflow::AddToasts();
   appflow::AddCrashTestLevelServices();
   NoInternet(ui);
+  services::AddNotifications(true);
   for (const char* sound : {"CarBuy", "Click"}) {
     if (!engine::SoundManager::HasClip(sound)) engine::SoundManager::AddClip(engine::AudioClip::Create(sound, 1.f));
   }

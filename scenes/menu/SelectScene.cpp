@@ -23,6 +23,7 @@
 #include "scenes/appflow/AppFlowScenes.h"
 #include "scenes/appflow/MenuKit.h"
 #include "scenes/menu/MenuParts.h"
+#include "scenes/menu/MenuServices.h"
 
 using engine::GameObject;
 using scenes::appflow::MenuCanvas;
@@ -33,9 +34,10 @@ namespace scenes::menu {
 namespace {
 
 constexpr float kTopBarY = 490.f;
-constexpr std::string_view kPages[] = {"Locations",  "Challenges", "LootBoxOpen", "CurrencyShop",
-                                       "NamePopup", "Settings",   "LoadingPanel"};
+constexpr std::string_view kPages[] = {"Locations", "Challenges", "LootBoxOpen",  "CurrencyShop",
+                                       "NamePopup", "Settings",   "LoadingPanel", kMorePage};
 constexpr float kModesX = 700.f, kModesY = 30.f, kModesStep = 88.f;
+constexpr engine::Vector2 kServicesAt{0.f, -505.f};
 constexpr float kBounce = 0.15f;
 
 // A title and an amount side by side; the amount is what the holder writes.
@@ -77,6 +79,7 @@ void BuildMenu(engine::Scene&) {
 
   BuildModes(canvas, loader, {kModesX, kModesY}, kModesStep);
   BuildLootBox(canvas, {kModesX, kModesY - 5 * kModesStep});
+  BuildMenuServices(canvas, wallet, kServicesAt);
 
   GameObject* settings = scenes::appflow::AddSettingsPanel(canvas);
   engine::Ref<GameObject> s(settings);

@@ -44,5 +44,16 @@ TEST(MenuStore, TheNameAndAvatarAreKeptAcrossARestart) {
   EXPECT_TRUE(frame && frame->activeSelf()) << "the chosen avatar is marked again";
 }
 
+TEST(MenuStore, TheChannelRewardIsPaidOnceAcrossARestart) {
+  crash_test::TempDir dir;
+  const std::string store = (dir.path() / "prefs.sqlite").string();
+  ASSERT_EQ(Play(store, "MenuServices.play", "6.5"), 0);
+  ASSERT_EQ(Play(store, "ChannelKept.play", "3"), 0);
+  auto kv = engine::KeyValueStore::OpenFile(store);
+  ASSERT_TRUE(kv);
+  EXPECT_EQ(kv->GetInt("shopcurrency", -1), 500);
+  EXPECT_EQ(kv->GetInt("Reward_Tg_url", 0), 1);
+}
+
 }  // namespace
 }  // namespace crashgame

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -18,6 +19,7 @@
 #include "engine/services/AdMediationSdk.h"
 #include "engine/services/AnalyticsSdk.h"
 #include "engine/services/EngineAnalytics.h"
+#include "engine/services/LocalNotifications.h"
 #include "game/garage/TopBar.h"
 #include "game/garage/crashgarage/career/TrialItems.h"
 #include "game/profile/oddscripts/GameData.h"
@@ -47,6 +49,12 @@ void CarsOpenedAndRefused() {
   EXPECT_EQ(engine::PlayerPrefs::GetInt("ads_count_watched_to_unlock_Golf"), 3);
   EXPECT_EQ(Logged("ad_testCar"), 1);
   EXPECT_EQ(Logged("ad_unlockCar"), 3);
+  // The garage's start planned the daily-reward notice and the come-back reminder, once each.
+  std::map<int, std::string> planned;
+  for (const auto& p : engine::LocalNotifications::Pending()) planned.emplace(p.notification.id, p.notification.body);
+  EXPECT_EQ(engine::LocalNotifications::Pending().size(), 2u);
+  EXPECT_EQ(planned[100003], "Time to collect your reward");
+  EXPECT_EQ(planned[100002], "Hot races are waiting for the hero!");
 }
 
 void EngineUpgraded() {

@@ -12,9 +12,13 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/media/MeshRenderer.h"
+#include "engine/media/Device.h"
 #include "engine/services/AnalyticsSdk.h"
+#include "engine/services/InAppReview.h"
+#include "engine/services/LocalNotifications.h"
 #include "game/modes/DerbyManager.h"
 #include "game/services/AdsManager.h"
+#include "game/services/StoreLinks.h"
 #include "game/vehicle/disassemblecars/DisassembleManager.h"
 #include "game/vehicle/gamemode/RCCGameController.h"
 #include "scenes/AllScenes.h"
@@ -90,6 +94,20 @@ const MenuPlay kPlays[] = {
     {"MenuChallenge.play", "Track_1_2",
      [] { EXPECT_EQ(PlayerPrefs::GetInt("CurrentChallenge", -1), 0) << "the locked third tile opened nothing"; }},
     {"MenuFallCars.play", "zEditor2", [] { EXPECT_EQ(PlayerPrefs::GetString("SceneName"), "zEditor2"); }},
+    {"MenuServices.play", "1_Select",
+     [] {
+       EXPECT_EQ(Coins(), 500) << "the channel reward, paid once";
+       EXPECT_EQ(PlayerPrefs::GetInt("Reward_Tg_url", 0), 1);
+       EXPECT_EQ(engine::InAppReview::ReviewsShown(), 1);
+       EXPECT_EQ(engine::AppInfo::openedUrls(),
+                 (std::vector<std::string>{"https://t.me/crashgame", "https://t.me/crashgame",
+                                           StoreLinks::AppDetailsUrl(engine::AppInfo::identifier())}));
+       bool reminder = false;
+       for (const auto& p : engine::LocalNotifications::Pending()) {
+         reminder |= p.notification.id == 100000 && p.notification.body == "Your car is waiting for you!";
+       }
+       EXPECT_TRUE(reminder) << "the menu's daily reminder";
+     }},
 };
 
 class MenuPlays : public engine::test::EngineTest, public ::testing::WithParamInterface<MenuPlay> {
@@ -98,6 +116,8 @@ class MenuPlays : public engine::test::EngineTest, public ::testing::WithParamIn
     EngineTest::SetUp();
     AdsManager::ResetForTests();
     engine::AnalyticsSdk::ResetForTests();
+    engine::InAppReview::ResetForTests();
+    engine::LocalNotifications::ResetForTests();
   }
 };
 

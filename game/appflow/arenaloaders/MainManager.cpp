@@ -4,7 +4,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/media/Screen.h"
+#include "engine/core/Application.h"
+#include "engine/locale/Localization.h"
 #include "game/appflow/arenaloaders/SceneNames.h"
+#include "game/services/NotificationController.h"
+#include "game/services/RateManager.h"
 
 void MainManager::Awake() {
   Instance = this;
@@ -12,13 +16,15 @@ void MainManager::Awake() {
 }
 
 void MainManager::Start() {
-  // The daily reminder is scheduled by the notification controller where one runs; none does yet.
+  if (NotificationController* c = NotificationController::Instance.get()) {
+    c->MakeNotification(engine::Application::productName(), engine::Localization::Text("Common/Push"), 1440.f, true,
+                        kDailyReminderId, "icon_small", "icon_large", "null");
+  }
   engine::Screen::SetSleepTimeout(-1);
 }
 
-// The review manager that opens the store page or the in-app prompt is not part of the game yet.
-void MainManager::RateAnyHow() { engine::Debug::Log("[MainManager] no review manager: store page not opened"); }
+void MainManager::RateAnyHow() { RateManager::Instance()->LaunchMarketReview(); }
 
-void MainManager::TryRatePublic() { engine::Debug::Log("[MainManager] no review manager: no review prompt"); }
+void MainManager::TryRatePublic() { RateManager::Instance()->LaunchNativeReview(); }
 
 void MainManager::Rated() { engine::PlayerPrefs::SetInt(ArenaScenes::kWasRatedKey, 1); }

@@ -1,11 +1,13 @@
 #pragma once
-// The arena menu's manager: time scale back to 1, the screen kept awake, and the rate buttons.
+// The arena menu's manager: time scale back to 1, the daily reminder, the screen kept awake, and the
+// rate buttons.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
 class MainManager : public engine::Component {
  public:
   static inline engine::Ref<MainManager> Instance;
+  static constexpr int kDailyReminderId = 100000;
   void RateAnyHow();
   void TryRatePublic();
   void Rated();

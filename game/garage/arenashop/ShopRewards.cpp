@@ -5,6 +5,7 @@
 #include "engine/core/KeyValueStore.h"
 #include "engine/core/Log.h"
 #include "game/profile/RewardedButton.h"
+#include "game/services/RateManager.h"
 
 namespace ShopRewards {
 
@@ -14,7 +15,7 @@ void Request(const engine::Component* owner, const std::string& method, std::fun
 
 void Done(const engine::Component* owner, const std::string& method) { UnsubscribeReward(owner, method); }
 
-void OpenStorePage() { engine::Debug::Log("[LockItem] opening the store page"); }
+void OpenStorePage() { RateManager::Instance()->LaunchMarketReview(); }
 
 int LifetimeKills() { return std::max(engine::PlayerPrefs::GetInt(kKillCountKey, 0), 0); }
 
