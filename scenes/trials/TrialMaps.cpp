@@ -257,32 +257,6 @@ const std::vector<DerbyTrialData>& DerbyTrials() {
   return trials;
 }
 
-void AddTrialButtons(GameObject* canvas) {
-  struct Entry {
-    const char* name;
-    const char* caption;
-    int trial;  // the derby trial it starts, or -1 for the map on its own
-    const char* map;
-  } entries[] = {{"DerbyArena1", "Derby arena", -1, kDerbyArena1},
-                 {"DerbyArena2", "Derby ring", -1, kDerbyArena2},
-                 {"CrashArena", "Crash arena", -1, kCrashArena},
-                 {"DerbyTrial1", "Derby trial 1", 0, nullptr}};
-  float y = -20.f;  // the left column, below the volume sliders
-  for (const Entry& e : entries) {
-    const int trial = e.trial;
-    const std::string map = e.map ? e.map : DerbyTrials()[static_cast<size_t>(trial)].DerbyMapName;
-    appflow::MenuButton(canvas, e.name, {-620, y}, e.caption, [trial, map] {
-      if (SessionData* session = SessionData::Instance.get()) {
-        session->StartMission = false;
-        session->IsStartDerbyTrial = trial >= 0;
-        session->DerbyTrial2StartIndex = trial >= 0 ? trial : 0;
-      }
-      if (SceneLoader::Instance) SceneLoader::Instance->LoadLevelByName(map);
-    });
-    y -= 95.f;
-  }
-}
-
 void Register() {
   for (const char* name : kTrialMaps) {
     engine::SceneManager::Register(name, [name](engine::Scene&) { Build(MapNamed(name)); });

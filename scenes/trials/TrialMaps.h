@@ -20,7 +20,4 @@ const std::vector<DerbyTrialData>& DerbyTrials();
 
 void Register();
 
-// The garage stand-in's way to the trial maps: each free-for-all or arena map, and the first derby trial.
-void AddTrialButtons(engine::GameObject* canvas);
-
 }  // namespace scenes::trials
