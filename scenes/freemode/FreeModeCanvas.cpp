@@ -2,11 +2,17 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UIWidget.h"
+#include "engine/media/Screen.h"
 #include "game/appflow/sceneloader/SceneLoader.h"
+#include "game/crashtests/ui/LevelCanvasController.h"
+#include "game/crashtests/ui/LevelTimer.h"
 #include "game/crashtests/ui/HeldCarToButtons.h"
 #include "game/modes/MissionCanvas.h"
 #include "game/modes/MissionsContainer.h"
@@ -20,6 +26,7 @@
 #include "game/vehicle/CarPhysicsController.h"
 #include "game/vehicle/gamemode/MobileButtons.h"
 #include "scenes/crashtests/CrashTestKit.h"
+#include "scenes/freemode/MapKit.h"
 #include "scenes/crashtests/SharedPanels.h"
 #include "scenes/trials/InLevelPanels.h"
 #include "scenes/trials/TrialCanvas.h"
@@ -40,6 +47,35 @@ MissionController* Current() {
   return missions ? missions->CurrentMissionController.get() : nullptr;
 }
 
+// A mission's time limit and its clear course: the level timer and the parked cars.
+void MissionBegins() {
+  if (GameObject* parked = GameObject::Find(kParkedCars)) parked->SetActive(false);
+  if (LevelCanvasController* level = LevelCanvasController::UIManager.get()) {
+    if (level->LevelTimer) {
+      if (auto* limit = level->LevelTimer->GetComponent<LevelTimer>()) limit->time = 0.f;
+    }
+    level->StartEngineCountdown();
+  }
+}
+
+void MissionEnds() {
+  LevelCanvasController::PlayerEnteredTrigger();
+  if (GameObject* parked = GameObject::Find(kParkedCars)) parked->SetActive(true);
+}
+
+// An animator playing one clip of `seconds`, started by name when the panel or text shows.
+engine::Animator* Animated(GameObject* g, const std::string& name, const std::string& clip, float seconds) {
+  auto controller = std::make_shared<engine::AnimatorController>(name);
+  engine::AnimatorState state;
+  state.name = clip;
+  state.length = seconds;
+  controller->AddState(std::move(state));
+  auto* animator = g->AddComponent<engine::Animator>();
+  animator->runtimeAnimatorController = controller;
+  animator->updateMode = engine::Animator::UpdateMode::UnscaledTime;
+  return animator;
+}
+
 std::vector<engine::Ref<engine::Image>> Stars(GameObject* parent, float y) {
   std::vector<engine::Ref<engine::Image>> out;
   for (int i = 0; i < 3; ++i) {
@@ -55,8 +91,13 @@ std::vector<engine::Ref<engine::Image>> Stars(GameObject* parent, float y) {
   return out;
 }
 
+// Cars that show the gas pedal's heavy picture; every other car shows the light one (the second entry).
+const std::vector<std::string> kHeavyCars{"Van_1", "U452", "GAZ24", "L4x4", "WORLD ROVER", "HUNTER"};
+
 GameObject* DrivingButtons(GameObject* hud) {
   GameObject* panel = scenes::crashtests::AddPanel(hud, "Controls", {1920, 300}, {0, -390});
+  // Built switched off, so every button's look is set up before it wakes.
+  panel->SetActive(false);
   auto* buttons = panel->AddComponent<MobileButtons>();
   buttons->gasButton = Pedal(panel, "Gas", {780, 0}, "Vertical", 1.f);
   buttons->brakeButton = Pedal(panel, "Brake", {540, 0}, "Vertical", -1.f);
@@ -64,8 +105,38 @@ GameObject* DrivingButtons(GameObject* hud) {
   style::StyleButton(buttons->leftButton->gameObject(), style::ButtonRole::Normal, "ArrowLeft");
   buttons->rightButton = Pedal(panel, "Right", {-540, 0}, "Horizontal", 1.f);
   style::StyleButton(buttons->rightButton->gameObject(), style::ButtonRole::Normal, "ArrowRight");
+  auto* gasPicture = buttons->gasButton->gameObject()->AddComponent<ControlButtonView>();
+  gasPicture->controlImage = buttons->gasButton->GetComponent<engine::Image>();
+  gasPicture->spriteWithIds = {{kHeavyCars, style::Icon("ArrowUp")}, {{}, style::Icon("Play")}};
+  // A held button sinks a little towards the screen's middle and darkens.
+  for (engine::Component* pedal : std::initializer_list<engine::Component*>{
+           buttons->gasButton, buttons->brakeButton, buttons->leftButton, buttons->rightButton}) {
+    auto* image = pedal->GetComponent<engine::Image>();
+    auto* look = pedal->gameObject()->AddComponent<ControlButtonClicked>();
+    look->graphic = image;
+    look->unpressedColor = image->color;
+    look->pressedColor = image->color * 0.6f;
+    look->pressedColor.a = image->color.a;
+    look->offset = {-6.f, -6.f};
+    look->isInverse = engine::RectOf(pedal->gameObject())->anchoredPosition().x < 0.f;
+  }
   panel->AddComponent<HeldCarToButtons>();
+  panel->SetActive(true);
   return panel;
+}
+
+// The widget package's drag area over the middle of the screen turns the chase camera.
+void CameraDrag() {
+  GameObject* root = GameObject::Create("CameraDragWidgets");
+  root->AddComponent<engine::UICamera>();
+  GameObject* area = GameObject::Create("CameraDrag", root->transform());
+  const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+  area->transform()->SetPosition({w / 2.f, h / 2.f, 0.f});
+  auto* widget = area->AddComponent<engine::UIWidget>();
+  widget->takesTouches = true;
+  widget->width = static_cast<int>(w * 0.6f);
+  widget->height = static_cast<int>(h * 0.3f);
+  area->AddComponent<CameraDragNGUI>();
 }
 
 // What the player drives with; hidden while a panel is open.
@@ -85,7 +156,10 @@ GameObject* Hud(GameObject* canvas, MissionCanvas* mc, CarPhysicsController* car
     }
   });
   AddButton(hud, "ExitMission", {300, -230}, [] {
-    if (MissionController* m = Current(); m && m->MissionInProgress()) m->ExitMission();
+    if (MissionController* m = Current(); m && m->MissionInProgress()) {
+      m->ExitMission();
+      MissionEnds();
+    }
   })->GetComponent<engine::Button>()->caption = "Leave mission";
   GameObject* camera = AddButton(hud, "Camera", {850, 240}, nullptr);
   auto* toggle = camera->AddComponent<ChangeCameraButton>();
@@ -109,6 +183,7 @@ void MissionHud(GameObject* canvas, MissionCanvas* mc) {
   style::Backdrop(countdownBack, {0, 0}, {300, 160});
   mc->TimerText = scenes::crashtests::AddTitle(countdownBack, "Countdown", {0, 0}, "");
   engine::RectOf(mc->TimerText->gameObject())->SetSizeDelta({280, 140});
+  mc->TimerTextAnimator = Animated(mc->TimerText->gameObject(), "Countdown", "TimerAnim", 1.f);
   mc->TimerText->gameObject()->SetActive(false);
 
   GameObject* done = scenes::crashtests::AddPanel(canvas, "MissionsProgress", {360, 80}, {600, 300});
@@ -129,6 +204,7 @@ StartMissionPanel* StartPanel(GameObject* canvas) {
   GameObject* panel = scenes::crashtests::AddPanel(canvas, "StartMissionPanel", {1920, 1080});
   style::Backdrop(panel, {0, 60}, {1100, 720});
   auto* p = panel->AddComponent<StartMissionPanel>();
+  p->_animator = Animated(panel, "StartMissionPanel", "Show", 0.3f);
   p->Title = scenes::crashtests::AddTitle(panel, "Title", {0, 340}, "");
   AddLabel(panel, "TimeCaption", {-200, 250}, "time");
   AddLabel(panel, "RewardCaption", {250, 250}, "reward");
@@ -143,7 +219,10 @@ StartMissionPanel* StartPanel(GameObject* canvas) {
     engine::RectOf((*times[i])->gameObject())->SetSizeDelta({300, 60});
     engine::RectOf((*rewards[i])->gameObject())->SetSizeDelta({300, 60});
   }
-  GameObject* start = AddButton(panel, "Start", {0, -220}, p, [](StartMissionPanel& s) { s.StartMissionButton(); });
+  GameObject* start = AddButton(panel, "Start", {0, -220}, p, [](StartMissionPanel& s) {
+    s.StartMissionButton();
+    MissionBegins();
+  });
   style::StyleButton(start, style::ButtonRole::Primary, "Play");
   panel->SetActive(false);
   return p;
@@ -176,6 +255,7 @@ FinishMissionPanel* ResultPanel(GameObject* canvas) {
   style::StyleButton(next, style::ButtonRole::Primary, "ArrowRight");
   // Staying on the map: the mission counts as finished for this visit and the others open again.
   AddButton(panel, "DriveOn", {0, -320}, p, [](FinishMissionPanel& f) {
+    MissionEnds();
     f.HideFinishMissionPanel();
     MissionCanvas::ShowThings2Hide();
     if (MissionController* m = Current()) m->FinishMission();
@@ -212,6 +292,18 @@ engine::Button* FreeModeStart(GameObject* canvas, const std::string& map) {
   return start->GetComponent<engine::Button>();
 }
 
+// The level's time limit: on the numbered maps it runs from a mission's start and wrecks the car when it
+// runs out (the free maps have none); a finished or left mission switches it off.
+void TimeLimit(GameObject* canvas) {
+  GameObject* back = scenes::crashtests::AddPanel(canvas, "LevelTimer", {360, 80}, {530, 220});
+  style::Backdrop(back, {0, 0}, {360, 80});
+  AddLabel(back, "Caption", {-85, 0}, "time left");
+  auto* limit = back->AddComponent<LevelTimer>();
+  limit->timeText = AddLabel(back, "TimeLeft", {100, 0}, "");
+  engine::RectOf(limit->timeText->gameObject())->SetSizeDelta({140, 60});
+  canvas->AddComponent<LevelCanvasController>()->LevelTimer = back;
+}
+
 // The older checkpoint guide's hint line, hidden until the guide starts.
 void GuideText(GameObject* canvas, CanvasParts& parts) {
   GameObject* back = scenes::crashtests::AddPanel(canvas, "GuideBack", {700, 80}, {0, -130});
@@ -238,6 +330,8 @@ CanvasParts BuildCanvas(const std::string& map, CarPhysicsController* car) {
   mc->FinishMissionPanel = ResultPanel(canvas);
   parts.startFreeMode = FreeModeStart(canvas, map);
   GuideText(canvas, parts);
+  TimeLimit(canvas);
+  CameraDrag();
   trials::AddVideoNotices(canvas);
   trials::AddPause(canvas);
   return parts;

@@ -43,6 +43,7 @@ Map FreeMode() {
   m.spawn = {0, 1, -250};
   m.blocks = StreetGrid(80, 24, 3, 18);
   m.ramps = {{{0, 0, -120}, 0, 24, 4}, {{0, 0, 100}, 180, 24, 4}, {{-120, 0, 0}, 90, 20, 3}};
+  m.bonusCoins = {{0, 5, -90}, {0, 5, 70}, {-94, 4, 0}};  // just past each ramp's top
   m.parked = {{"Golf", {12, 1, -160}, 90}, {"Tocus", {-12, 1, -40}, 270}, {"Van_1", {120, 1, 14}, 0}};
   m.bots = 2;
   m.botCars = {"L04", "E21", "GAZ24", "KNIGHT"};
@@ -63,6 +64,7 @@ Map City() {
                {"GAZ24", {70, 1, -70}, 270}, {"E21", {-70, 1, 0}, 0}};
   m.trafficLoop = Square(70);
   m.parked = {{"L06", {10, 1, -120}, 0}};
+  m.billboards = {{{-45.5f, 10, -70}, 90, true}, {{45.5f, 10, 70}, -90, false}};
   m.crates = {{0, 0.75f, -100}, {2, 0.75f, -100}, {-2, 0.75f, -100}};
   m.fallZones = {{0, -20, 0}};
   return m;
@@ -80,6 +82,7 @@ Map Hangar() {
   // Out of the hall past the wall, then round to its far end, where the single bot waits.
   m.guideGates = {{0, 0.5f, 0}, {0, 0.5f, 50}, {-20, 0.5f, 80}};
   m.loaderCars = {{"Golf", {25, 1, 80}, 270}, {"Tocus", {25, 1, 80}, 270}};
+  m.garageDoor = {{-22, 0, -30}};
   return m;
 }
 

@@ -13,6 +13,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/vehicle/CarAIController.h"
 #include "game/appflow/WaypointArrow.h"
@@ -26,7 +27,11 @@
 #include "game/modes/missions_checkpoints/CheckPointsContainer.h"
 #include "game/modes/missions_checkpoints/MissionController.h"
 #include "game/modes/missions_checkpoints/MissionTriggers.h"
+#include "game/modes/fractures/CarReseter.h"
+#include "game/modes/fractures/MaterialAnimators.h"
+#include "game/modes/fractures/Placement.h"
 #include "game/modes/procedural/MeshView.h"
+#include "game/modes/trickscore/CoinCollectedAnim.h"
 #include "game/profile/oddscripts/GameData.h"
 #include "game/vehicle/CarPhysicsController.h"
 #include "game/vehicle/camera/VehicleCameraController.h"
@@ -35,6 +40,7 @@
 #include "scenes/crashtests/CrashTestKit.h"
 #include "scenes/freemode/FreeModeCanvas.h"
 #include "scenes/rampjump/RampJumpServices.h"
+#include "scenes/style/CanvasStyle.h"
 
 using engine::GameObject;
 using engine::Quaternion;
@@ -51,6 +57,7 @@ const Vector3 kZoneSize{12.f, 6.f, 4.f};
 const Vector3 kStartZoneSize{10.f, 6.f, 10.f};
 constexpr float kCoinRadius = 1.6f;
 constexpr float kCoinSide = 0.8f;
+constexpr float kBonusCoinRadius = 3.f;
 constexpr float kCrateMass = 40.f;
 constexpr float kWallBreakSpeed = 8.f;
 // Putting a car on a mission point resets it on its wheels turned 15 degrees right: the start points
@@ -194,6 +201,39 @@ void Coins(const Map& map) {
   }
 }
 
+// A bonus coin: the car that passes through sets off its pick-up, which pays at the end of its animation.
+// The coin is built at the map's origin and moved onto its place by its marker when the map starts.
+void BonusCoins(const Map& map) {
+  static auto shape = [] {
+    auto hex = std::make_shared<mesh::HexagonMeshGenerator>();
+    hex->sideLength = kCoinSide * 1.5f;
+    return hex;
+  }();
+  auto pickUpClip = std::make_shared<engine::AnimatorController>("CoinPickUp");
+  pickUpClip->AddState({"CoinCollected", 0.6f, false, 1.f, "", {"AnimFinished"}});
+  for (size_t i = 0; i < map.bonusCoins.size(); ++i) {
+    GameObject* coin = GameObject::Create("BonusCoin" + std::to_string(i));
+    GameObject* place = GameObject::Create("Place", coin->transform());
+    place->transform()->SetLocalPosition(map.bonusCoins[i]);
+    place->AddComponent<SetParentPosition>();
+    auto* sphere = coin->AddComponent<engine::SphereCollider>();
+    sphere->SetRadius(kBonusCoinRadius);
+    sphere->SetIsTrigger(true);
+    GameObject* face = GameObject::Create("Face", coin->transform());
+    ShowGenerated(face, shape, mesh::MeshView::MeshType::Hexagon, Paint("BonusCoin", {1.f, 0.9f, 0.3f, 1}));
+    GameObject* pickUp = GameObject::Create("PickUp", coin->transform());
+    pickUp->SetActive(false);
+    pickUp->AddComponent<engine::Animator>()->runtimeAnimatorController = pickUpClip;
+    pickUp->AddComponent<CoinCollectedAnim>();
+    auto* zone = coin->AddComponent<PlayerTriggerEvent>();
+    engine::Ref<GameObject> faceRef(face), pickUpRef(pickUp);
+    zone->onPlayerEnter.push_back([faceRef, pickUpRef] {
+      if (faceRef) faceRef->SetActive(false);
+      if (pickUpRef) pickUpRef->SetActive(true);
+    });
+  }
+}
+
 void Traffic(const Map& map) {
   if (map.traffic.empty()) return;
   auto* loop = Loop("TrafficLoop", map.trafficLoop);
@@ -249,12 +289,41 @@ void Props(const Map& map) {
     GameObject* crate = crashtests::Block("Crate" + std::to_string(i), map.crates[i], {1.5f, 1.5f, 1.5f});
     crate->AddComponent<engine::Rigidbody>()->SetMass(kCrateMass);
   }
+  // The parked cars stand aside while a mission runs and come back to their places repaired.
+  GameObject* parked = map.parked.empty() ? nullptr : GameObject::Create(kParkedCars);
   for (size_t i = 0; i < map.parked.size(); ++i) {
     const CarAt& c = map.parked[i];
-    Car(c.car, c.at, c.yaw, "AI", nullptr);
+    Car(c.car, c.at, c.yaw, "AI", parked->transform())->AddComponent<CarReseter>();
   }
   for (const Vector3& z : map.fallZones) {
     crashtests::TriggerBox("FallZone", z, {map.ground.x * 2, 4, map.ground.y * 2})->AddComponent<RespawnBotTrigger>();
+  }
+}
+
+// Picture boards on the buildings: a flip-book of an advert sheet, or a screen whose shader runs on time.
+void Billboards(const Map& map) {
+  constexpr float kWidth = 16.f, kHeight = 8.f;
+  for (size_t i = 0; i < map.billboards.size(); ++i) {
+    const Billboard& b = map.billboards[i];
+    GameObject* board = GameObject::Create("Billboard" + std::to_string(i));
+    // The generated quad faces -z; the board is turned so that side faces its way.
+    board->transform()->SetPositionAndRotation(b.at, Quaternion::Euler(0, b.yaw + 180.f, 0));
+    GameObject* face = GameObject::Create("Face", board->transform());
+    face->transform()->SetLocalPosition({-kWidth / 2, 0, 0});
+    auto quad = std::make_shared<mesh::QuadMeshGenerator>();
+    quad->width = kWidth;
+    quad->height = kHeight;
+    auto paint = Paint("Billboard" + std::to_string(i), {0.9f, 0.9f, 0.95f, 1});
+    if (b.flipBook) paint->SetMainTexture("AdvertSheet");
+    ShowGenerated(face, quad, mesh::MeshView::MeshType::Quad, paint);
+    if (b.flipBook) {
+      auto* sheet = face->AddComponent<ScAnimTexSheet>();
+      sheet->frX = 4.f;
+      sheet->frY = 2.f;
+      sheet->waitTime = 0.5f;
+    } else {
+      face->AddComponent<AnimMatObject>();
+    }
   }
 }
 
@@ -343,6 +412,25 @@ void Guide(const Map& map, CarPhysicsController* car, const CanvasParts& ui) {
   }
 }
 
+// A button back to the garage, put on the screen over the garage's door as the map starts.
+void GarageDoor(const Map& map) {
+  if (map.garageDoor.empty()) return;
+  GameObject* door = GameObject::Create("GarageDoor");
+  door->transform()->SetPosition(map.garageDoor.front());
+  GameObject* canvas = GameObject::Find("Canvas");
+  GameObject* hud = GameObject::Find("Canvas/HUD");
+  GameObject* cam = GameObject::Find("CameraRig/MainCamera");
+  if (!canvas || !hud || !cam) return;
+  GameObject* button = crashtests::AddButton(hud, "Garage", {0, 0}, [] {
+    if (SceneLoader* loader = SceneLoader::Instance.get()) loader->LoadLevelByName(std::string("Garage"));
+  });
+  style::StyleButton(button, style::ButtonRole::Normal, "Garage");
+  auto* place = button->AddComponent<SetBtnBackPosition>();
+  place->c = canvas;
+  place->uiCam = cam->GetComponent<engine::Camera>();
+  place->target = door;
+}
+
 }  // namespace
 
 std::vector<Block> StreetGrid(float cell, float road, int cells, float height) {
@@ -417,12 +505,15 @@ void BuildMap(const Map& map) {
   container->currCarControllerV3 = car;
   container->AddScoreCounter = true;  // tricks and crashes score on the free-mode maps
   Props(map);
+  Billboards(map);
   Traffic(map);
   Bots(map);
   Target(map);
   Coins(map);
+  BonusCoins(map);
   Missions(map);
   Guide(map, car, BuildCanvas(map.name, car));
+  GarageDoor(map);
 }
 
 }  // namespace scenes::freemode

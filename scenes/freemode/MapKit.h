@@ -26,6 +26,11 @@ struct CarAt {
   engine::Vector3 at;
   float yaw = 0.f;
 };
+struct Billboard {  // a picture board facing the street
+  engine::Vector3 at;  // the middle of its lower edge
+  float yaw;           // the direction it faces
+  bool flipBook;       // a sheet of pictures shown in turn, else a screen whose shader runs on time
+};
 struct CoinLine {  // `count` coins evenly from `from` to `to`
   engine::Vector3 from, to;
   int count;
@@ -52,15 +57,22 @@ struct Map {
   std::vector<CarAt> botSpawns;
   std::vector<engine::Vector3> botLoop;
   std::vector<CoinLine> coins;
+  std::vector<engine::Vector3> bonusCoins;  // coins that pay at the end of their pick-up, again each visit
   std::vector<Block> breakable;           // walls that fracture
   std::vector<engine::Vector3> crates;    // loose crates
   std::vector<Mission> missions;
   bool explodingTarget = false;           // the stored "carName" parked as a heavy exploding target
   std::vector<engine::Vector3> fallZones; // zones that put a fallen car back on a spawn point
+  std::vector<Billboard> billboards;
+  // Where the garage's door is: a button back to the garage stands over it on the screen at the start.
+  std::vector<engine::Vector3> garageDoor;
   // The older checkpoint guide: gates shown one at a time behind an arrow; the first wakes the single bot.
   std::vector<engine::Vector3> guideGates;
   std::vector<CarAt> loaderCars;  // the single bot's candidates, all on the first one's place
 };
+
+// The holder of a map's parked cars.
+inline constexpr const char* kParkedCars = "ParkedCars";
 
 void BuildMap(const Map& map);
 // The trigger zones of the missions and the map coin, registered once.

@@ -16,9 +16,11 @@
 #include "engine/services/AdMediationSdk.h"
 #include "engine/services/AnalyticsSdk.h"
 #include "engine/services/EngineAnalytics.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/ui/Image.h"
 #include "engine/vehicle/CarAIController.h"
 #include "game/modes/MissionsContainer.h"
+#include "game/modes/carcontainer/CarContainer.h"
 #include "game/modes/freemode/FreemodeBots.h"
 #include "game/modes/mapcoins/CoinsContainer.h"
 #include "game/modes/trickscore/ScoreCounter.h"
@@ -43,25 +45,52 @@ struct MapPlay {
   const char* scene;
   float seconds;
   std::function<void(float moneyBefore)> check;
+  std::function<void()> before = {};  // what the garage did before the map loaded
+  std::function<void(double now)> watch = {};  // looks at the map while the script plays
 };
 
 void PrintTo(const MapPlay& p, std::ostream* os) { *os << p.scene; }
 
+// What the NEWFREEMODE drive showed on trial 2's result panel, before it went on to trial 3.
+struct SlowResult {
+  int missionId = 0;
+  float time = 0.f;
+  int limit2 = 0;
+  bool star1 = false, star2 = true;
+  float timeScale = -1.f;
+} slowResult;
+
 const MapPlay kPlays[] = {
-    {"NEWFREEMODE", 82.f,
+    {"NEWFREEMODE", 131.f,
      [](float moneyBefore) {
        // Trial 1 in 11.5 s against 23 s for three stars; trial 2 after waiting out its 34 s.
        EXPECT_EQ(GameData::GetTrialStarsCount(1), 3);
        EXPECT_EQ(GameData::GetTrialStarsCount(2), 1);
-       // 2 x 1100 for trial 1, the same again for its video, 2 x 600 for trial 2.
+       EXPECT_EQ(slowResult.missionId, 2);
+       EXPECT_GT(slowResult.time, static_cast<float>(slowResult.limit2));
+       EXPECT_TRUE(slowResult.star1);
+       EXPECT_FALSE(slowResult.star2);
+       EXPECT_EQ(slowResult.timeScale, 0.f) << "the result panel stops time";
+       // 2 x 1100 for trial 1, the same again for its video, 2 x 600 for trial 2, nothing for trial 3.
        EXPECT_FLOAT_EQ(GameData::Money(), moneyBefore + 2200.f + 2200.f + 1200.f);
+       // Trial 3 ran out of time: its car was wrecked mid-drive and it earned nothing.
+       EXPECT_EQ(GameData::GetTrialStarsCount(3), 0);
        MissionController* m = MissionsContainer::Instance()->CurrentMissionController.get();
        ASSERT_NE(m, nullptr);
-       EXPECT_EQ(m->MissionId, 2);
-       EXPECT_GT(m->time, static_cast<float>(m->Mission_Time2));
-       EXPECT_TRUE(StarLit("Canvas/FinishMissionPanel/Star1"));
-       EXPECT_FALSE(StarLit("Canvas/FinishMissionPanel/Star2"));
-       EXPECT_EQ(engine::Time::timeScale(), 0.f) << "the result panel stops time";
+       EXPECT_EQ(m->MissionId, 3);
+       EXPECT_FALSE(m->MissionFinished());
+       CarContainer* cars = CarContainer::Instance.get();
+       ASSERT_TRUE(cars && cars->currCar);
+       EXPECT_TRUE(cars->currCar->GetComponent<CarHealth>()->IsCarWrecked());
+       EXPECT_FALSE(GameObject::Find("Canvas/HUD/Controls")) << "the wreck hid the driving buttons";
+     },
+     {},
+     [](double now) {
+       if (now < 80.2 || now > 80.4) return;
+       MissionController* m = MissionsContainer::Instance()->CurrentMissionController.get();
+       if (!m) return;
+       slowResult = {m->MissionId, m->time, m->Mission_Time2, StarLit("Canvas/FinishMissionPanel/Star1"),
+                     StarLit("Canvas/FinishMissionPanel/Star2"), engine::Time::timeScale()};
      }},
     {"FREEMODE_INDUSTRIAL", 20.f,
      [](float moneyBefore) {
@@ -104,7 +133,17 @@ const MapPlay kPlays[] = {
        EXPECT_EQ(chasing, 1);
      }},
     {"FREEMODE", 20.f,
-     [](float) {
+     [](float moneyBefore) {
+       // The jump off the first ramp flew through its bonus coin: its pick-up paid twice the coin reward
+       // at its end and went away; the combos of the drive are all the rest.
+       auto* counter = GameObject::Find("KNIGHT")->GetComponent<ScoreCounter>();
+       ASSERT_NE(counter, nullptr);
+       EXPECT_FLOAT_EQ(GameData::Money() - moneyBefore - counter->MoneyScore, 1000.f);
+       GameObject* coin = GameObject::Find("BonusCoin0");
+       ASSERT_NE(coin, nullptr);
+       EXPECT_FALSE(coin->transform()->Find("PickUp")->gameObject()->activeSelf());
+       EXPECT_FALSE(coin->transform()->Find("Face")->gameObject()->activeSelf());
+       EXPECT_TRUE(GameObject::Find("BonusCoin1")->transform()->Find("Face")->gameObject()->activeSelf());
        auto* bots = engine::FindObjectOfType<FreemodeBotsContainer>();
        ASSERT_NE(bots, nullptr);
        ASSERT_EQ(bots->ActiveBots.size(), 2u);
@@ -133,9 +172,16 @@ const MapPlay kPlays[] = {
        EXPECT_EQ(CPController::Instance->CPCounter, 1);
        EXPECT_EQ(CPController::Instance->currCP->gameObject()->name(), "Gate1");
        ASSERT_TRUE(BotLoader::Instance && BotLoader::Instance->currCar);
-       EXPECT_EQ(BotLoader::Instance->currCar->name(), "Golf") << "no stored car: the first of the list";
+       EXPECT_EQ(BotLoader::Instance->currCar->name(), "Tocus") << "the first of the list that is not the chosen car";
        EXPECT_TRUE(BotLoader::Instance->currCar->GetComponent<engine::CarAIController>()->enabled());
-     }},
+       // The car chosen in the garage stands in the hall as the heavy exploding target.
+       GameObject* target = GameObject::Find("ExplodingTarget")->transform()->Find("Golf")->gameObject();
+       ASSERT_NE(target, nullptr);
+       EXPECT_TRUE(target->activeSelf());
+       EXPECT_FLOAT_EQ(target->GetComponent<engine::Rigidbody>()->mass(), 7000.f);
+       EXPECT_EQ(target->GetComponent<CarHealth>(), nullptr);
+     },
+     [] { GameData::SetPlayerCar("Golf"); }},
 };
 
 class FreeModePlays : public scenes::test::ScenePlayTest, public ::testing::WithParamInterface<MapPlay> {
@@ -147,12 +193,14 @@ TEST_P(FreeModePlays, ScriptPassesAndLeavesTheMapAsItsDriveMust) {
   std::string why;
   ASSERT_TRUE(script.LoadFile(std::string(CRASHGAME_SOURCE_DIR) + "/scenes/freemode/plays/" + p.scene + ".play", &why))
       << why;
+  if (p.before) p.before();
   ASSERT_TRUE(engine::SceneManager::LoadScene(p.scene));
   Frames(1);
   const float moneyBefore = GameData::Money();
   for (int frame = 0; frame < static_cast<int>(60 * p.seconds) && !script.finished() && !script.quitRequested(); ++frame) {
     engine::PlayScript::BeginFrame();
     script.RunDue(engine::Time::realtimeSinceStartup());
+    if (p.watch) p.watch(engine::Time::realtimeSinceStartup());
     engine::Loop::StepFrame(1.f / 60.f);
   }
   EXPECT_TRUE(script.quitRequested());

@@ -18,8 +18,10 @@ void CoinCollectedAnim::OnEnable() {
   if (_animator) _animator->Play("CoinCollected");
 }
 
+// Money earned on a map is paid at twice its base, like the map coins.
 void CoinCollectedAnim::AnimFinished() {
-  GameData::SetMoney(GameData::Money() + GameConstants::CoinCollectedReward);
+  GameData::SetMoney(GameData::Money() + 2.f * GameConstants::CoinCollectedReward);
   GameData::Save(false);  // paid money is kept even if the map is left at once
+  GameData::figuresChanged();
   gameObject()->SetActive(false);
 }

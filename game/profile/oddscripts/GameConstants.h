@@ -14,6 +14,7 @@ class GameConstants {
 
   // Stored keys and key formats.
   static constexpr std::string_view PlayerCarKey = "PlayerCar";
+  static constexpr std::string_view ChosenCarModelKey = "carName";
   static constexpr std::string_view TestDriveCar = "TestDriveCar";
   static constexpr std::string_view IsTestDrive = "IsTestDrive";
   static constexpr std::string_view IsUnlocked = "{0}_opened";

@@ -236,7 +236,11 @@ void GameData::SubmitCarAchieve() {
 std::string GameData::PlayerCar() {
   return PlayerPrefs::GetString(GameConstants::PlayerCarKey, GameConstants::DefaultCars().front());
 }
-void GameData::SetPlayerCar(std::string_view car) { PlayerPrefs::SetString(GameConstants::PlayerCarKey, car); }
+// The chosen car is also the model the levels copy for their target, oncoming and parked cars.
+void GameData::SetPlayerCar(std::string_view car) {
+  PlayerPrefs::SetString(GameConstants::PlayerCarKey, car);
+  PlayerPrefs::SetString(GameConstants::ChosenCarModelKey, car);
+}
 std::string GameData::TestDriveCar() {
   return PlayerPrefs::GetString(GameConstants::TestDriveCar, GameConstants::DefaultCars().front());
 }
