@@ -5,6 +5,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/media/Camera.h"
+#include "engine/media/Material.h"
+#include "engine/media/MeshFilter.h"
+#include "engine/media/MeshRenderer.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/services/GameServices.h"
 #include "engine/ui/Animator.h"
@@ -15,6 +18,7 @@
 #include "game/vehicle/gamemode/CarTouchControl.h"
 #include "scenes/appflow/MenuKit.h"
 #include "scenes/carmodels/CarModels.h"
+#include "scenes/cars/DamageCar.h"
 #include "scenes/crashtests/CrashTestKit.h"
 #include "scenes/garage/GarageKit.h"
 #include "scenes/style/CanvasStyle.h"
@@ -83,12 +87,19 @@ WalkInPlayer* Walker(const WalkInSpec& spec) {
   player->SetTag("Player");
   player->transform()->SetPosition({0, 0, -spec.depth / 4});
   auto* walker = player->AddComponent<WalkInPlayer>();
+  // What the camera sees of the player: a body to walk with, no collider of its own.
+  GameObject* body = GameObject::Create("Body", player->transform());
+  body->transform()->SetLocalPosition({0, 0.9f, 0});
+  body->AddComponent<engine::MeshFilter>()->SetMesh(cars::SubdividedBox({0.6f, 1.8f, 0.4f}, 1));
+  auto look = engine::Material::Create("WalkerBody");
+  look->SetColor({0.9f, 0.55f, 0.1f, 1.f});
+  body->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(look);
   walker->areaMin = {-spec.width / 2 + 1, -spec.depth / 2 + 1};
   walker->areaMax = {spec.width / 2 - 1, spec.depth / 2 - 1};
   GameObject* cam = GameObject::Create("TPSCamera", player->transform());
   cam->SetTag("MainCamera");
-  cam->transform()->SetLocalPosition({0, 2.4f, -4.5f});
-  cam->transform()->SetLocalEulerAngles({15, 0, 0});
+  cam->transform()->SetLocalPosition({1.2f, 2.6f, -3.5f});  // over the right shoulder
+  cam->transform()->SetLocalEulerAngles({12, 0, 0});
   cam->AddComponent<engine::Camera>()->backgroundColor = {0.1f, 0.11f, 0.14f, 1.f};
   return walker;
 }

@@ -7,6 +7,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Physics.h"
 #include "game/garage/walkin/GarageController.h"
 #include "game/vehicle/CarPhysicsController.h"
 #include "game/vehicle/carstats/CarStats.h"
@@ -31,7 +32,15 @@ void WalkInPlayer::Update() {
   engine::Transform* t = transform();
   if (turn != 0.f) t->Rotate(engine::Vector3::up, turn * turnSpeed * dt);
   if (move == 0.f) return;
-  engine::Vector3 p = t->position() + t->forward() * (move * speed * dt);
+  const float step = move * speed * dt;
+  // Cars and walls stop the player: nothing solid within a body's width of where the step ends.
+  const engine::Vector3 heading = t->forward() * (step > 0.f ? 1.f : -1.f);
+  const engine::Vector3 chest = t->position() + engine::Vector3::up * kChestHeight;
+  if (engine::Physics::Raycast(chest, heading, std::abs(step) + kBodyRadius, engine::Physics::DefaultRaycastLayers,
+                               engine::QueryTriggerInteraction::Ignore)) {
+    return;
+  }
+  engine::Vector3 p = t->position() + t->forward() * step;
   p.x = std::clamp(p.x, areaMin.x, areaMax.x);
   p.z = std::clamp(p.z, areaMin.y, areaMax.y);
   t->SetPosition(p);

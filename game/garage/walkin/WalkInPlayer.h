@@ -14,6 +14,7 @@ class GarageController;
 
 class WalkInPlayer : public engine::Component {
  public:
+  static constexpr float kBodyRadius = 0.4f, kChestHeight = 1.f;
   float speed = 4.f;         // metres per second
   float turnSpeed = 120.f;   // degrees per second
   engine::Ref<CarTouchControl> forward, back, left, right;

@@ -16,6 +16,8 @@
 #include "game/garage/walkin/AnimatedNosButton.h"
 #include "game/garage/walkin/CustomisationWidgets.h"
 #include "game/garage/walkin/GarageController.h"
+#include "game/garage/walkin/WalkInPlayer.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/profile/oddscripts/GameData.h"
 #include "game/vehicle/CarPhysicsController.h"
 #include "game/vehicle/carstats/CarStats.h"
@@ -168,6 +170,29 @@ TEST_F(WalkInGarage, TheRigsPitchStopsAtItsLimitsAndThePivotTurnsHalfBack) {
   for (int i = 0; i < 4; ++i) rig->UpdateMe();
   EXPECT_FLOAT_EQ(rig->Turn.y, CameraControl::kMinPitch);
   EXPECT_NEAR(pitch->transform()->localRotation().eulerAngles().x, 37.5f, 1e-3f);
+}
+
+// The player walks on the arrow keys' axis and stops at a car instead of walking through it.
+TEST_F(WalkInGarage, ThePlayerWalksForwardAndStopsInFrontOfACar) {
+  auto* walker = GameObject::Create("Player")->AddComponent<WalkInPlayer>();
+  walker->areaMin = {-20, -20};
+  walker->areaMax = {20, 20};
+  CarPhysicsController* car = ShowroomCar("Car", nullptr);
+  car->transform()->SetPosition({0, 0.5f, 5.f});
+  car->GetComponent<engine::Rigidbody>()->SetIsKinematic(true);  // a showroom car stands still
+  Frames(1);
+  engine::Input::SetAxis("Vertical", 1.f);
+  Frames(60);
+  const float walked = walker->transform()->position().z;
+  EXPECT_GT(walked, 1.5f) << "it walks while the axis is held";
+  Frames(120);
+  const float front = walker->transform()->position().z;
+  EXPECT_LT(front, 5.f - 1.f) << "stopped short of the car's body";
+  Frames(30);
+  EXPECT_FLOAT_EQ(walker->transform()->position().z, front);
+  engine::Input::SetAxis("Vertical", -1.f);
+  Frames(30);
+  EXPECT_LT(walker->transform()->position().z, front) << "and can step back";
 }
 
 class LegacyUpgrade : public WalkInGarage {
