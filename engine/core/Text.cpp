@@ -280,6 +280,7 @@ std::string FormatNumber(double value, std::string_view format) {
   switch (std::toupper(static_cast<unsigned char>(format[0]))) {
     case 'F': return Fixed(value, precision < 0 ? 2 : precision, false);
     case 'N': return Fixed(value, precision < 0 ? 2 : precision, true);
+    case 'P': return Fixed(value * 100.0, precision < 0 ? 2 : precision, true) + "%";  // a fraction as a percentage
     case 'G': return General(value, precision <= 0 ? 15 : precision);
     case 'D': {
       std::string ip, frac;

@@ -1,11 +1,13 @@
 #include "engine/services/DailyRewardCalendar.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/KeyValueStore.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
 #include "engine/services/LocalClock.h"
 
 namespace engine {
@@ -38,6 +40,16 @@ std::string LastDate() {
   if (d.empty() || ValidDate(d)) return d;
   Debug::LogWarning("[DailyRewardCalendar] stored date '" + d + "' is not a date; the next day may be collected");
   return {};
+}
+
+bool IsHost(const std::string& scene) {
+  const auto& hosts = S().settings.hostScenes;
+  return hosts.empty() || std::find(hosts.begin(), hosts.end(), scene) != hosts.end();
+}
+
+// The open popup shows over host scenes only, waiting hidden elsewhere.
+void ShowOverHostScenes(GameObject* container) {
+  container->SetActive(IsHost(SceneManager::GetActiveScene().name()));
 }
 
 DailyRewardPopupView* OpenView() {
@@ -105,13 +117,19 @@ void DailyRewardCalendar::Show() {
     container = GameObject::Create("DailyRewardCalendar");
     DontDestroyOnLoad(container);
     S().container = container;
+    Ref<GameObject> ref = container;
+    SceneManager::sceneLoaded().Add(container, [ref](Scene&) {
+      if (ref) ShowOverHostScenes(ref.get());
+    });
   }
+  container->SetActive(true);  // the copy wakes as it is built
   GameObject* root = Instantiate(prefab, container->transform());
   for (Component* c : root->GetComponentsInChildren<Component>(true)) {
     if (auto* view = dynamic_cast<DailyRewardPopupView*>(c)) {
       S().popup = c;
       S().view = view;
       view->Initialize(CurrentDay(), IsTimeExpired());
+      ShowOverHostScenes(container);
       return;
     }
   }

@@ -5,6 +5,7 @@
 // What a day pays is the game's business (the popup's day buttons).
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -25,6 +26,8 @@ class DailyRewardCalendar {
     int days = 14;                                  // length of the cycle
     bool restartAtEnd = false;                      // after the last day: a new cycle, or stay on the last
     std::string popupPrefab = "DailyReward/Popup";  // prefab holding a DailyRewardPopupView
+    // Scenes the popup shows over (empty: every scene). Elsewhere an open popup waits, hidden, for one.
+    std::vector<std::string> hostScenes;
   };
 
   // Creates the popup (under a container that outlives scene loads, named "DailyRewardCalendar") and
@@ -42,7 +45,7 @@ class DailyRewardCalendar {
 
   static Settings GetSettings();
   static void SetSettings(Settings settings);
-  static bool PopupOpen();
+  static bool PopupOpen();  // created and not closed, shown or waiting for a host scene
 
   // Stored keys.
   static constexpr const char* kDayKey = "DailyRewardCalendar.Day";

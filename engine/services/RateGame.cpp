@@ -12,6 +12,7 @@ struct State {
   RateGame::Settings settings;
   std::function<void()> openStore;
   bool shownThisRun = false;
+  bool askedThisRun = false;
   int shown = 0, accepts = 0;
 };
 State& S() {
@@ -22,9 +23,12 @@ State& S() {
 }  // namespace
 
 bool RateGame::CanShowRatePopup() {
-  const int asks = PlayerPrefs::GetInt(kAsksKey, 0) + 1;
-  PlayerPrefs::SetInt(kAsksKey, asks);
-  return !Answered() && !S().shownThisRun && asks >= S().settings.asksBeforePopup;
+  int runs = PlayerPrefs::GetInt(kRunsKey, 0);
+  if (!S().askedThisRun) {
+    S().askedThisRun = true;
+    PlayerPrefs::SetInt(kRunsKey, ++runs);
+  }
+  return !Answered() && !S().shownThisRun && runs >= S().settings.runsBeforePopup;
 }
 
 void RateGame::ShowRatePopup() {

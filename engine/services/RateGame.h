@@ -1,7 +1,7 @@
 #pragma once
 // The rate-game package: decides when its rate popup may be shown (from the Nth time it is asked,
 // once per run, never again after the player answered) and holds the popup's yes/no answers. Accepting
-// hands over to the store page the game opens; the answer is kept in the store.
+// hands over to the store page the game opens and is kept in the store.
 #include <functional>
 #include <string>
 
@@ -12,11 +12,11 @@ namespace engine {
 class RateGame {
  public:
   struct Settings {
-    int asksBeforePopup = 3;                     // the popup may come from this ask on (stored count)
+    int runsBeforePopup = 3;                     // the popup may come from this run on (stored count)
     std::string popupPrefab = "RateGame/Popup";  // shown in the active scene
   };
 
-  static bool CanShowRatePopup();  // counts the ask
+  static bool CanShowRatePopup();  // the first ask of a run counts the run
   static void ShowRatePopup();
   static void Accept();   // the player will rate: the store page opens
   static void Decline();  // not now: asked again in a later run
@@ -27,7 +27,7 @@ class RateGame {
   static Settings GetSettings();
   static void SetSettings(Settings settings);
 
-  static constexpr const char* kAsksKey = "RateGame.Asks";
+  static constexpr const char* kRunsKey = "RateGame.Runs";
   static constexpr const char* kAnsweredKey = "RateGame.Rated";
 
   // Control face.

@@ -1,16 +1,19 @@
 #pragma once
-// The garage's top bar over a level: profile money, level and the experience bar. Levels show and
-// hide it through the static calls; it refreshes its figures whenever it is shown.
+// The top bar over the garage and the levels: profile money, the player's level and experience. Levels
+// show and hide it through the static calls; every screen that changes money refreshes it.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
 class TopBar : public engine::Component {
  public:
   static inline engine::Ref<TopBar> Instance;
-  engine::Ref<engine::Text> moneyText, levelText;
-  engine::Ref<engine::Slider> expBar;
+  engine::Ref<engine::Text> LevelNumText, currentExpText, needExpText;
+  engine::Ref<engine::RectTransform> currencyParent;  // holds the money label; its layout follows the number
+  engine::Ref<engine::Text> MoneyValue;
+  engine::Ref<engine::Slider> expBar;  // the garage's bar of the same experience, when it has one
 
   static void ShowTopBar();
   static void HideTopBar();
@@ -22,4 +25,8 @@ class TopBar : public engine::Component {
   void OnEnable() override { Refresh(); }
   void OnDestroy() override;
   std::string_view TypeName() const override { return "TopBar"; }
+
+ private:
+  void UpdateMoney();
+  void UpdateLevel();
 };

@@ -18,9 +18,10 @@ GameObject* TopBarPanel(GameObject* canvas) {
   GameObject* bar = scenes::crashtests::AddPanel(canvas, "TopBar", {1920, 80}, {0, 500});
   auto* top = bar->AddComponent<TopBar>();
   AddLabel(bar, "MoneyCaption", {-700, 0}, "money");
-  top->moneyText = AddLabel(bar, "Money", {-450, 0}, "");
+  top->currencyParent = engine::RectOf(bar);
+  top->MoneyValue = AddLabel(bar, "Money", {-450, 0}, "");
   AddLabel(bar, "LevelCaption", {300, 0}, "level");
-  top->levelText = AddLabel(bar, "Level", {500, 0}, "");
+  top->LevelNumText = AddLabel(bar, "Level", {500, 0}, "");
   return bar;
 }
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "scenes/style/CanvasStyle.h"
 
@@ -73,6 +74,24 @@ engine::Image* Icon(GameObject* parent, const std::string& name, engine::Vector2
   engine::Image* img = Picture(parent, name, at, size, color);
   img->sprite = style::Icon(icon);
   return img;
+}
+
+GameObject* OverlayWindow(GarageUi& ui, const std::string& name) {
+  GameObject* window = Panel(ui.canvas, name, {0, 0}, {1920, 1080});
+  window->GetComponent<engine::Image>()->color = {0, 0, 0, 0.7f};
+  window->GetComponent<engine::Image>()->raycastTarget = true;
+  auto* layer = window->AddComponent<engine::Canvas>();
+  layer->overrideSorting = true;
+  layer->SetSortingOrder(ui.canvas->GetComponent<engine::Canvas>()->sortingOrder() + 5);
+  return window;
+}
+
+void HideWhileAPageIsOpen(GarageUi& ui, GameObject* button) {
+  if (!ui.garageStatus) return;
+  engine::Ref<GameObject> ref = button;
+  ui.garageStatus->onSendEvent.Add(button, [ref](bool pageOpen) {
+    if (ref) ref->SetActive(!pageOpen);
+  });
 }
 
 }  // namespace scenes::garage

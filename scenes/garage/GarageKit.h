@@ -33,6 +33,8 @@ struct GarageUi {
   engine::GameObject* mainPage = nullptr;     // the showroom's own panels, hidden while a page covers them
   engine::GameObject* upgradePage = nullptr;  // upgrades and wheels
   engine::GameObject* strip = nullptr;        // the car buttons
+  engine::GameObject* topBar = nullptr;          // money, level, experience, the profile and shop buttons
+  engine::GameObject* settingsWindow = nullptr;  // the settings window's box
   std::shared_ptr<WindowConfig> shopWindow, congratulationWindow, successWindow;
   std::shared_ptr<WindowConfig> mapWindow;  // the career and its maps
   // True while a garage page keeps the showroom camera still.
@@ -58,6 +60,12 @@ engine::Image* Bar(engine::GameObject* parent, const std::string& name, engine::
 engine::Image* Icon(engine::GameObject* parent, const std::string& name, engine::Vector2 at, engine::Vector2 size,
                     const std::string& icon, engine::Color color);
 
+// A full-screen window over the garage canvas (and whatever later pages add to it), shaded behind its box.
+engine::GameObject* OverlayWindow(GarageUi& ui, const std::string& name);
+
+// A showroom button that steps aside while a garage page (upgrades, wheels) covers the showroom.
+void HideWhileAPageIsOpen(GarageUi& ui, engine::GameObject* button);
+
 // The pages, in the order GarageScene.cpp builds them.
 void BuildServices(GarageUi& ui);
 void BuildShowroom(GarageUi& ui);
@@ -68,7 +76,17 @@ void BuildCarSelect(GarageUi& ui);
 void BuildUpgrades(GarageUi& ui);
 void BuildCareer(GarageUi& ui);
 void BuildFreeMoney(GarageUi& ui);
-void BuildSoundStandIn(GarageUi& ui);
+void BuildDailyReward(GarageUi& ui);
+void BuildProfile(GarageUi& ui);
+void BuildSettings(GarageUi& ui);
+void BuildMenuWidgets(GarageUi& ui);
+void BuildGreeting(GarageUi& ui);
+
+// A popup's own canvas under a prefab root, over a shade that keeps taps from what lies under it.
+engine::GameObject* PopupCanvas(engine::GameObject& root, int sortingOrder);
+// The popups the calendar, rate-game and cross-promotion packages create, and their store links.
+void RegisterDailyRewardPopup();
+void RegisterGreetingPopups();
 
 void Register();
 

@@ -20,7 +20,11 @@ constexpr PageBuilder kPages[] = {
     BuildUpgrades,    // upgrades and wheels
     BuildCareer,      // the career and map window: crash tests, trials, maps
     BuildFreeMoney,   // money for a video
-    BuildSoundStandIn,  // music and its volumes until the settings come
+    BuildDailyReward, // the calendar's button
+    BuildProfile,     // the player's name and home
+    BuildSettings,    // graphics, sound, language
+    BuildMenuWidgets, // shop and rate-us buttons, the featured app
+    BuildGreeting,    // cross-promotion or rate popup, age question or calendar, music
 };
 
 void Build(engine::Scene&) {
@@ -34,6 +38,10 @@ void Build(engine::Scene&) {
 
 }  // namespace
 
-void Register() { engine::SceneManager::Register(kSceneName, Build); }
+void Register() {
+  engine::SceneManager::Register(kSceneName, Build);
+  RegisterDailyRewardPopup();
+  RegisterGreetingPopups();
+}
 
 }  // namespace scenes::garage

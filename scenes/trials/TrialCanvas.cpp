@@ -45,9 +45,10 @@ void TopBarOn(GameObject* canvas) {
   style::Backdrop(bar, {0, 0}, {1100, 80});
   auto* top = bar->AddComponent<TopBar>();
   AddLabel(bar, "MoneyCaption", {-400, 0}, "money");
-  top->moneyText = AddLabel(bar, "Money", {-150, 0}, "");
+  top->currencyParent = engine::RectOf(bar);
+  top->MoneyValue = AddLabel(bar, "Money", {-150, 0}, "");
   AddLabel(bar, "LevelCaption", {150, 0}, "level");
-  top->levelText = AddLabel(bar, "Level", {400, 0}, "");
+  top->LevelNumText = AddLabel(bar, "Level", {400, 0}, "");
 }
 
 }  // namespace

@@ -68,8 +68,11 @@ TEST(AppFlowStore, VolumesPersistAndTheFirstRunStartsTheMusicAtFifteen) {
   std::string store = (dir.path() / "prefs.sqlite").string();
   ASSERT_EQ(RunWith({"--store", store, "--crash-tests", "--seconds", "2"}, dir,
                     "at 1 expect-scene Garage\n"
-                    "at 1.2 click Canvas/Sound\n"
-                    "at 1.5 click Canvas/SoundPanel/SoundVolume\n"),  // the middle of the slider: 50
+                    "at 1.1 click SceneLoader/LoaderCanvas/AgeConsentPopup/Yes\n"  // the first run asks
+                    "at 1.15 click DailyRewardCalendar/Popup(Clone)/Canvas/Window/Close\n"  // and shows the day
+                    "at 1.2 click Canvas/OpenSettings\n"
+                    "at 1.3 click Canvas/Settings/Window/SoundTab\n"
+                    "at 1.5 click Canvas/Settings/Window/Sound/Sound\n"),  // the middle of the slider: 50
             0);
   {
     auto kv = engine::KeyValueStore::OpenFile(store);
@@ -80,10 +83,11 @@ TEST(AppFlowStore, VolumesPersistAndTheFirstRunStartsTheMusicAtFifteen) {
   }
 
   ASSERT_EQ(RunWith({"--store", store, "--crash-tests", "--seconds", "2"}, dir,
-                    "at 1.2 click Canvas/Sound\n"
-                    "at 1.5 click Canvas/SoundPanel/MusicVolume\n"),
+                    "at 1.2 click Canvas/OpenSettings\n"
+                    "at 1.3 click Canvas/Settings/Window/SoundTab\n"
+                    "at 1.5 click Canvas/Settings/Window/Sound/Music\n"),
             0);
-  auto* sound = engine::GameObject::Find("Canvas/SoundPanel/SoundVolume")->GetComponent<engine::Slider>();
+  auto* sound = engine::GameObject::Find("Canvas/Settings/Window/Sound/Sound")->GetComponent<engine::Slider>();
   EXPECT_FLOAT_EQ(sound->value(), 50.f) << "the stored volume came back";
   EXPECT_FLOAT_EQ(engine::SoundManager::musicVolume(), 0.5f);
   auto kv = engine::KeyValueStore::OpenFile(store);

@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "app/crashgame/Runner.h"
+#include "tests/app/HeadlessRun.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Text.h"
 #include "game/crashtests/rampjump/RampJumpGameController.h"
@@ -15,16 +15,7 @@
 namespace crashgame {
 namespace {
 
-int RunHeadless(std::vector<std::string> args, std::string* err) {
-  Options o;
-  std::string error;
-  args.insert(args.begin(), "--headless");
-  if (!ParseOptions(args, &o, &error)) return 2;
-  std::ostringstream out, errStream;
-  int code = Run(o, out, errStream);
-  *err = errStream.str();
-  return code;
-}
+using test::RunHeadless;
 
 TEST(RampJumpRerun, TheSameStoreKeepsTheMoneyAndTheBests) {
   crash_test::TempDir dir;

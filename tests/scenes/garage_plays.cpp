@@ -18,7 +18,9 @@
 #include "engine/core/Time.h"
 #include "engine/services/AdMediationSdk.h"
 #include "engine/services/AnalyticsSdk.h"
+#include "engine/services/DailyRewardCalendar.h"
 #include "engine/services/EngineAnalytics.h"
+#include "engine/services/LocalClock.h"
 #include "engine/services/LocalNotifications.h"
 #include "game/garage/TopBar.h"
 #include "game/garage/crashgarage/career/TrialItems.h"
@@ -85,6 +87,17 @@ void RimsBought() {
   EXPECT_NEAR(engine::PlayerPrefs::GetFloat("KNIGHT_SuspensionsDistance"), 0.2f, 1e-4f);
 }
 
+void DailyRewardCollectedAndDoubled() {
+  EXPECT_FLOAT_EQ(GameData::Money(), 1350.f) << "day 1 paid 100 twice (its video once), day 2 paid 150";
+  EXPECT_EQ(GameData::DalyRewardDayCollected(), 2);
+  EXPECT_EQ(engine::DailyRewardCalendar::CurrentDay(), 2);
+  EXPECT_FALSE(engine::DailyRewardCalendar::IsTimeExpired()) << "day 3 waits for the next date";
+  EXPECT_FALSE(engine::DailyRewardCalendar::PopupOpen()) << "closed by its button";
+  EXPECT_EQ(Logged("day_gift_1"), 1);
+  EXPECT_EQ(Logged("day_gift_2"), 1);
+  EXPECT_EQ(Logged("ad_dailyReward_x2"), 1);
+}
+
 void CareerTrialWon() {
   EXPECT_TRUE(GameData::IsItemUnlocked("career_derby_trials")) << "opened early with the free money";
   EXPECT_EQ(Logged("ad_freeMoney"), 2);
@@ -115,6 +128,7 @@ const Play kPlays[] = {
     {"GarageUpgrades", 0.f, 0.f, EngineUpgraded},
     {"GarageWheels", 0.f, 0.f, RimsBought},
     {"GarageCareer", 0.f, 0.f, CareerTrialWon},
+    {"GarageDailyReward", 1000.f, 0.f, DailyRewardCollectedAndDoubled},
 };
 
 class GaragePlays : public scenes::test::ScenePlayTest, public ::testing::WithParamInterface<Play> {
@@ -126,6 +140,8 @@ TEST_P(GaragePlays, ScriptPassesAndLeavesItsPurchasesInTheProfile) {
   std::string why;
   ASSERT_TRUE(script.LoadFile(std::string(CRASHGAME_SOURCE_DIR) + "/scenes/garage/plays/" + p.script + ".play", &why))
       << why;
+  engine::LocalClock::ResetForTests();
+  engine::DailyRewardCalendar::ResetForTests();
   ASSERT_TRUE(engine::SceneManager::LoadScene("Garage"));
   Frames(1);
   GameData::SetMoney(p.money);

@@ -37,6 +37,7 @@ bool StrategyOpenPopup::TryTween() {
 engine::Routine StrategyOpenPopup::Delayed() {
   engine::Ref<engine::GameObject> locker = CanvasLocker::Instance ? CanvasLocker::Instance->gameObject() : nullptr;
   if (locker) locker->SetActive(true);
+  if (guiLocker) guiLocker->SetActive(true);
   co_await engine::WaitForSeconds{delay_};
   if (locker) locker->SetActive(false);
   Switch();

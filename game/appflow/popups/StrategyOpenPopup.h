@@ -18,6 +18,8 @@ class StrategyOpenPopup : public engine::Component {
   bool isMute = false;
   bool isVibro = true;
   engine::Ref<engine::TweenScale> ts;
+  // The menus' own full-screen blocker, switched on with the canvas lock (it lets itself go).
+  static inline engine::Ref<engine::GameObject> guiLocker;
 
   void OnClick() { OnClickMe(false); }
   void PublicOnClickNoInst() { OnClickMe(false); }

@@ -1,4 +1,5 @@
 #include "game/garage/crashgarage/CarSelectScroll.h"
+#include "game/garage/crashgarage/StripView.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/KeyValueStore.h"
@@ -76,16 +77,8 @@ void CarSelectScroll::Refresh() {
 
 void CarSelectScroll::LateUpdate() {
   if (!scrollRect) return;
-  const auto view = scrollRect->viewport()->GetWorldCorners();
   for (auto& item : _carSelectItems) {
-    if (!item) continue;
-    const auto c = engine::RectOf(item->gameObject())->GetWorldCorners();
-    const bool inside = c[0].x >= view[0].x - 0.5f && c[2].x <= view[2].x + 0.5f;
-    auto* group = item->GetComponent<engine::CanvasGroup>();
-    if (!group) group = item->gameObject()->AddComponent<engine::CanvasGroup>();
-    group->SetAlpha(inside ? 1.f : 0.f);
-    group->blocksRaycasts = inside;
-    group->interactable = inside;
+    if (item) crashgarage::ShowWhileInsideView(*scrollRect, *item->gameObject());
   }
 }
 

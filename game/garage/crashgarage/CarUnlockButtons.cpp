@@ -1,5 +1,7 @@
 #include "game/garage/crashgarage/CarUnlockButtons.h"
 
+#include "engine/services/CrossPromotion.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/locale/Localization.h"
@@ -47,9 +49,20 @@ void OpenShownCar(CarStats& car) {
 
 }  // namespace
 
-std::string crashgarage::StoreAppDetailsUrl() {
-  return "https://" + storeHost + "/store/apps/details?id=" + engine::AppInfo::identifier();
+std::string crashgarage::StoreAppDetailsUrl() { return StoreAppDetailsUrl(engine::AppInfo::identifier()); }
+
+std::string crashgarage::StoreAppDetailsUrl(const std::string& appId) {
+  if (!engine::CrossPromotion::IsPlainAppId(appId)) return {};
+  return "https://" + storeHost + "/store/apps/details?id=" + appId;
 }
+
+void crashgarage::OpenStorePage(const std::string& appId) {
+  const std::string url = StoreAppDetailsUrl(appId);
+  if (url.empty()) engine::Debug::LogWarning("[Garage] '" + appId + "' is not a store id; no page opens");
+  else engine::AppInfo::OpenURL(url);
+}
+
+void crashgarage::OpenStorePage() { OpenStorePage(engine::AppInfo::identifier()); }
 
 void BuyCarWithMoneyButton::OnButtonClicked() {
   CarStats* car = ShownCar();
@@ -82,7 +95,7 @@ void BuyCarWithMoneyButton::OnButtonClicked() {
 void BuyCarWithReviewButton::OnButtonClicked() {
   CarStats* car = ShownCar();
   if (!car) return;
-  engine::AppInfo::OpenURL(crashgarage::StoreAppDetailsUrl());
+  crashgarage::OpenStorePage();
   if (car->IsCarOpened()) return;
   OpenShownCar(*car);
   Refresh(garageCarSelectPanel);

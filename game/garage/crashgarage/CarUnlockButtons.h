@@ -19,6 +19,11 @@ namespace crashgarage {
 // The store's app-details page of this app: the host is a setting, the id the app's own.
 inline std::string storeHost = "play.google.com";
 std::string StoreAppDetailsUrl();
+// Another app's page; the id must be a plain store id (letters, digits, dots, underscores), else empty.
+std::string StoreAppDetailsUrl(const std::string& appId);
+// Opens the page of an app (this one by default); an id that is not plain opens nothing and is logged.
+void OpenStorePage(const std::string& appId);
+void OpenStorePage();
 // The crash arena a test drive opens.
 inline constexpr const char* kTestDriveScene = "CRASHARENA1";
 }  // namespace crashgarage

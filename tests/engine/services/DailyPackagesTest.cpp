@@ -84,7 +84,10 @@ TEST_F(DailyPackagesTest, TheEndOfTheCycleStaysOrStartsAgainBySetting) {
     LocalClock::ResetForTests();
     LocalClock::Set([] { return LocalTime(2026, 3, 10, 12); });
     PlayerPrefs::DeleteAll();
-    DailyRewardCalendar::SetSettings({.days = 3, .restartAtEnd = c.restart});
+    DailyRewardCalendar::Settings settings;
+    settings.days = 3;
+    settings.restartAtEnd = c.restart;
+    DailyRewardCalendar::SetSettings(settings);
     for (int i = 0; i < 3; ++i) {
       ASSERT_TRUE(DailyRewardCalendar::CollectDay());
       LocalClock::Advance(24 * kHour);
@@ -113,6 +116,28 @@ TEST_F(DailyPackagesTest, ShowDrivesThePopupAndCollectionRefreshesIt) {
   EXPECT_EQ(DailyRewardCalendar::TimesShown(), 2);
 }
 
+TEST_F(DailyPackagesTest, ThePopupShowsOverItsHostScenesAndWaitsHiddenElsewhere) {
+  SceneManager::Register("Boot", [](Scene&) {});
+  SceneManager::Register("Host", [](Scene&) {});
+  ASSERT_TRUE(SceneManager::LoadScene("Boot"));
+  Frames(1);
+  DailyRewardCalendar::Settings settings;
+  settings.hostScenes = {"Host"};
+  DailyRewardCalendar::SetSettings(settings);
+  DailyRewardCalendar::Show();
+  ASSERT_TRUE(DailyRewardCalendar::PopupOpen());
+  GameObject* container = GameObject::Find("DailyRewardCalendar");
+  EXPECT_EQ(container, nullptr) << "hidden outside its host scenes";
+  EXPECT_EQ(g_calls, std::vector<std::string>{"init 0 open"}) << "initialised all the same";
+  ASSERT_TRUE(SceneManager::LoadScene("Host"));
+  Frames(2);
+  EXPECT_NE(GameObject::Find("DailyRewardCalendar"), nullptr) << "shown once the host scene is loaded";
+  ASSERT_TRUE(SceneManager::LoadScene("Boot"));
+  Frames(2);
+  EXPECT_EQ(GameObject::Find("DailyRewardCalendar"), nullptr);
+  EXPECT_TRUE(DailyRewardCalendar::PopupOpen());
+}
+
 TEST_F(DailyPackagesTest, DamagedStoredValuesAreLoggedAndLoseNoDays) {
   PlayerPrefs::SetInt(DailyRewardCalendar::kDayKey, 40);
   PlayerPrefs::SetString(DailyRewardCalendar::kDateKey, "tomorrow");
@@ -123,31 +148,41 @@ TEST_F(DailyPackagesTest, DamagedStoredValuesAreLoggedAndLoseNoDays) {
 }
 
 TEST_F(DailyPackagesTest, AMissingPopupPrefabIsLogged) {
-  DailyRewardCalendar::SetSettings({.popupPrefab = "Nowhere"});
+  DailyRewardCalendar::Settings settings;
+  settings.popupPrefab = "Nowhere";
+  DailyRewardCalendar::SetSettings(settings);
   DailyRewardCalendar::Show();
   EXPECT_FALSE(DailyRewardCalendar::PopupOpen());
   EXPECT_TRUE(log.Contains("[DailyRewardCalendar] Show(): no popup prefab at 'Nowhere'"));
 }
 
-TEST_F(DailyPackagesTest, TheRatePopupComesFromTheThirdAskOncePerRunUntilAnswered) {
+TEST_F(DailyPackagesTest, TheRatePopupComesFromTheThirdRunOncePerRunUntilAccepted) {
   int opened = 0;
-  RateGame::SetOpenStorePage([&opened] { ++opened; });
-  EXPECT_FALSE(RateGame::CanShowRatePopup());
-  EXPECT_FALSE(RateGame::CanShowRatePopup());
-  EXPECT_TRUE(RateGame::CanShowRatePopup());
   Resources::RegisterPrefab("RateGame/Popup", [](GameObject& root) { root.AddComponent<RateYesNoPopup>(); });
+  auto newRun = [&opened] {
+    RateGame::ResetForTests();
+    RateGame::SetOpenStorePage([&opened] { ++opened; });
+  };
+  for (int run = 1; run <= 2; ++run) {
+    newRun();
+    EXPECT_FALSE(RateGame::CanShowRatePopup()) << "run " << run;
+    EXPECT_FALSE(RateGame::CanShowRatePopup()) << "a second ask in a run is not another run";
+  }
+  newRun();
+  ASSERT_TRUE(RateGame::CanShowRatePopup());
   RateGame::ShowRatePopup();
   EXPECT_FALSE(RateGame::CanShowRatePopup()) << "once per run";
-  RateGame::ResetForTests();  // a new run
-  EXPECT_TRUE(RateGame::CanShowRatePopup());
-  RateGame::SetOpenStorePage([&opened] { ++opened; });
-  RateGame::ShowRatePopup();
   GameObject* popup = GameObject::Find("Popup(Clone)");
   ASSERT_NE(popup, nullptr);
-  popup->GetComponent<RateYesNoPopup>()->Accept();
+  popup->GetComponent<RateYesNoPopup>()->Decline();
+  newRun();
+  ASSERT_TRUE(RateGame::CanShowRatePopup()) << "a declined popup comes again in a later run";
+  RateGame::ShowRatePopup();
+  Frames(1);
+  GameObject::Find("Popup(Clone)")->GetComponent<RateYesNoPopup>()->Accept();
   EXPECT_EQ(opened, 1);
-  RateGame::ResetForTests();
-  EXPECT_FALSE(RateGame::CanShowRatePopup()) << "answered for good";
+  newRun();
+  EXPECT_FALSE(RateGame::CanShowRatePopup()) << "accepted for good";
 }
 
 TEST_F(DailyPackagesTest, CrossPromotionOpensOnlyItsOwnPlainAppIds) {

@@ -15,6 +15,7 @@
 #include "engine/services/EngineAnalytics.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/appflow/NoAdsLoaded.h"
 #include "game/appflow/NoInternetPopup.h"
@@ -57,8 +58,9 @@ class Career : public engine::test::EngineTest {
     offline->popup->SetActive(false);
     engine::GameObject* notice = engine::GameObject::Create("NoAds");
     notice->AddComponent<NoAdsLoaded>()->canvasGroup = notice->AddComponent<engine::CanvasGroup>();
-    auto* bar = engine::GameObject::Create("TopBar")->AddComponent<TopBar>();
-    bar->moneyText = engine::GameObject::Create("Money", bar->transform())->AddComponent<engine::Text>();
+    auto* bar = engine::CreateUiObject("TopBar")->AddComponent<TopBar>();
+    bar->MoneyValue = engine::GameObject::Create("Money", bar->transform())->AddComponent<engine::Text>();
+    bar->currencyParent = engine::RectOf(bar->gameObject());
     Frames(1);
   }
   void TearDown() override {
@@ -79,7 +81,7 @@ class Career : public engine::test::EngineTest {
     Window* w = windows->ActiveWindow();
     return w && w->gameObject()->name() == id + "Window";
   }
-  static std::string ShownMoney() { return TopBar::Instance->moneyText->text(); }
+  static std::string ShownMoney() { return TopBar::Instance->MoneyValue->text(); }
   static int Logged(const std::string& name) {
     int n = 0;
     for (const std::string& e : engine::AnalyticsSdk::LoggedNames()) n += e == name;

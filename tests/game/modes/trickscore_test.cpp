@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Animator.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/garage/TopBar.h"
@@ -94,9 +95,10 @@ class TrickScoreTest : public engine::test::EngineTest {
 };
 
 TEST_F(TrickScoreTest, ComboIsPaidAtTwiceItsPointsAndThePopupShowsThePoints) {
-  GameObject* bar = GameObject::Create("TopBar");
+  GameObject* bar = CreateUiObject("TopBar");
   auto* top = bar->AddComponent<TopBar>();
-  top->moneyText = GameObject::Create("Money", bar->transform())->AddComponent<Text>();
+  top->MoneyValue = GameObject::Create("Money", bar->transform())->AddComponent<Text>();
+  top->currencyParent = RectOf(bar);
   counter->CrashScore(125.f);
   Seconds(0.3f);
   counter->CrashScore(125.f);
@@ -112,7 +114,7 @@ TEST_F(TrickScoreTest, ComboIsPaidAtTwiceItsPointsAndThePopupShowsThePoints) {
   EXPECT_TRUE(canvas->MoneyReward->IsInState("MoneyAnim"));
   EXPECT_FALSE(ComboShown());
   EXPECT_TRUE(PlayerPrefs::HasKey("SavedValues")) << "paid money is saved at once";
-  EXPECT_EQ(top->moneyText->text(), engine::text::FormatNumber(GameData::Money(), "0")) << "the top bar shows it";
+  EXPECT_EQ(top->MoneyValue->text(), engine::text::FormatNumber(GameData::Money(), "0")) << "the top bar shows it";
   EXPECT_EQ(GameData::BestCombo(), 2);
   EXPECT_EQ(GameData::TotalCrashScore(), 250);
   EXPECT_EQ(GameData::BestCrash(), 125);
