@@ -245,7 +245,8 @@ void BuildMatch(const MapSpec& map) {
   death->respawnButton = Button(screen, "Respawn", {0, -60}, "Respawn", [deathRef] {
     if (deathRef) deathRef->RespawnButton();
   });
-  engine::Button* pause = Button(hud, "Pause", {880, 300}, "II", [deathRef] {
+  // Left, under the health bar: the scoreboard fills the right-hand side.
+  engine::Button* pause = Button(hud, "Pause", {-780, 370}, "II", [deathRef] {
     if (deathRef) deathRef->ShowScreen();
   });
   death->pauseButtonCanvasGroup = pause->gameObject()->AddComponent<engine::CanvasGroup>();

@@ -60,46 +60,68 @@ std::map<int, int> SkinsSeenIn(const std::string& log) {
   return seen;
 }
 
-TEST(OnlineProcesses, FourGamesPlayADerbyOnOneRoomServer) {
-  crash_test::TempDir dir;
-  GameProcess rooms(CRASHROOMS_EXE, {"--port", "0", "--bind", "127.0.0.1"}, true);
-  ASSERT_GT(rooms.pid, 0);
-  ASSERT_TRUE(rooms.WaitFor("\n")) << rooms.seen;
-  std::smatch port;
-  ASSERT_TRUE(std::regex_search(rooms.seen, port, std::regex(R"(listening on 127\.0\.0\.1:(\d+))"))) << rooms.seen;
-  // The server keeps logging; read it to the end so it never blocks on a full pipe.
-  std::thread roomsReader([&] { rooms.Drain(); });
+// The room server on its own on an ephemeral loopback port, and games played against it by their scripts.
+class OnlineProcesses : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    rooms_ = std::make_unique<GameProcess>(CRASHROOMS_EXE, std::vector<std::string>{"--port", "0", "--bind", "127.0.0.1"}, true);
+    ASSERT_GT(rooms_->pid, 0);
+    ASSERT_TRUE(rooms_->WaitFor("\n")) << rooms_->seen;
+    std::smatch port;
+    ASSERT_TRUE(std::regex_search(rooms_->seen, port, std::regex(R"(listening on 127\.0\.0\.1:(\d+))"))) << rooms_->seen;
+    port_ = port[1].str();
+    // The server keeps logging; read it to the end so it never blocks on a full pipe.
+    roomsReader_ = std::thread([r = rooms_.get()] { r->Drain(); });
+  }
+  void TearDown() override {
+    if (!rooms_ || rooms_->pid <= 0) return;
+    kill(rooms_->pid, SIGTERM);
+    if (roomsReader_.joinable()) roomsReader_.join();
+    waitpid(rooms_->pid, nullptr, 0);
+  }
+  std::string Store(size_t i) const { return (dir_.path() / ("player" + std::to_string(i) + ".sqlite")).string(); }
+  // Starts one game per script, a moment apart, and waits for all; past the limit every game is ended,
+  // so a stuck one fails the test instead of hanging it. Returns each game's exit code.
+  std::vector<int> Play(const std::vector<std::string>& scripts) {
+    for (size_t i = 0; i < scripts.size(); ++i) {
+      games_.push_back(std::make_unique<GameProcess>(std::vector<std::string>{
+          "--headless", "--realtime", "--scene", "OnlineMenu", "--rooms", "127.0.0.1:" + port_, "--seconds",
+          std::to_string(kMatchLimit.count()), "--seed", std::to_string(i + 1), "--store", Store(i), "--script",
+          std::string(CRASHGAME_SOURCE_DIR) + "/scenes/online/plays/" + scripts[i]}));
+      std::this_thread::sleep_for(300ms);
+    }
+    std::vector<std::thread> readers;
+    for (auto& g : games_) readers.emplace_back([p = g.get()] { p->Drain(); });
+    std::vector<int> codes;
+    const auto deadline = std::chrono::steady_clock::now() + kMatchLimit + 30s;
+    for (auto& g : games_) {
+      int status = 0;
+      pid_t done = g->pid > 0 ? 0 : -1;
+      while (done == 0 && (done = waitpid(g->pid, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(100ms);
+      }
+      if (done == 0) {
+        kill(g->pid, SIGKILL);
+        waitpid(g->pid, &status, 0);
+      }
+      codes.push_back(done >= 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+    }
+    for (auto& r : readers) r.join();
+    return codes;
+  }
 
-  std::vector<std::unique_ptr<GameProcess>> games;
-  for (size_t i = 0; i < std::size(kPlayers); ++i) {
-    games.push_back(std::make_unique<GameProcess>(std::vector<std::string>{
-        "--headless", "--realtime", "--scene", "OnlineMenu", "--rooms", "127.0.0.1:" + port[1].str(), "--seconds",
-        std::to_string(kMatchLimit.count()), "--seed", std::to_string(i + 1), "--store",
-        (dir.path() / ("player" + std::to_string(i) + ".sqlite")).string(), "--script",
-        std::string(CRASHGAME_SOURCE_DIR) + "/scenes/online/plays/" + kPlayers[i].script}));
-    ASSERT_GT(games.back()->pid, 0);
-  }
-  std::vector<std::thread> readers;
-  for (auto& g : games) readers.emplace_back([p = g.get()] { p->Drain(); });
-  // Past the limit every game is ended, so a stuck one fails the test instead of hanging it.
-  std::vector<int> codes;
-  const auto deadline = std::chrono::steady_clock::now() + kMatchLimit + 30s;
-  for (auto& g : games) {
-    int status = 0;
-    pid_t done = 0;
-    while ((done = waitpid(g->pid, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < deadline) {
-      std::this_thread::sleep_for(100ms);
-    }
-    if (done == 0) {
-      kill(g->pid, SIGKILL);
-      waitpid(g->pid, &status, 0);
-    }
-    codes.push_back(WIFEXITED(status) ? WEXITSTATUS(status) : -1);
-  }
-  for (auto& r : readers) r.join();
-  kill(rooms.pid, SIGTERM);
-  roomsReader.join();
-  waitpid(rooms.pid, nullptr, 0);
+  crash_test::TempDir dir_;
+  std::unique_ptr<GameProcess> rooms_;
+  std::thread roomsReader_;
+  std::string port_;
+  std::vector<std::unique_ptr<GameProcess>> games_;
+};
+
+TEST_F(OnlineProcesses, FourGamesPlayADerbyOnOneRoomServer) {
+  std::vector<std::string> scripts;
+  for (const Player& p : kPlayers) scripts.push_back(p.script);
+  const std::vector<int> codes = Play(scripts);
+  auto& games = games_;
 
   // Every script played through: joined, counted down, drove, and saw its own place.
   for (size_t i = 0; i < games.size(); ++i) EXPECT_EQ(codes[i], 0) << kPlayers[i].script << ":\n" << games[i]->seen;
@@ -130,11 +152,27 @@ TEST(OnlineProcesses, FourGamesPlayADerbyOnOneRoomServer) {
 
   // Distinct places, each paid once into that game's own store.
   for (size_t i = 0; i < games.size(); ++i) {
-    auto store = engine::KeyValueStore::OpenFile((dir.path() / ("player" + std::to_string(i) + ".sqlite")).string());
+    auto store = engine::KeyValueStore::OpenFile(Store(i));
     ASSERT_TRUE(store);
     EXPECT_EQ(store->GetInt("shopcurrency", 0), kPlayers[i].coins) << kPlayers[i].script;
     EXPECT_EQ(store->GetInt("shopcrystals", 0), kPlayers[i].crystals) << kPlayers[i].script;
   }
+}
+
+// Two games ride together; the guest's connection drops (the app goes to the background), it reconnects
+// and rejoins as the same player with its car and skin, and each game paints the other's new car again.
+TEST_F(OnlineProcesses, AFreeRideGuestThatDropsRejoinsAsTheSamePlayer) {
+  const std::vector<int> codes = Play({"RoomRideHost.play", "RoomRideGuest.play"});
+  EXPECT_EQ(codes[0], 0) << games_[0]->seen;
+  EXPECT_EQ(codes[1], 0) << games_[1]->seen;
+  static const std::regex spawned(R"(\[MultiplayerSpawners\] player (\d+) drives \S+ in skin (\d+))");
+  std::vector<std::string> guestCars;
+  for (auto it = std::sregex_iterator(games_[1]->seen.begin(), games_[1]->seen.end(), spawned); it != std::sregex_iterator(); ++it) {
+    guestCars.push_back((*it)[0]);
+  }
+  ASSERT_EQ(guestCars.size(), 2u) << games_[1]->seen;
+  EXPECT_EQ(guestCars[0], guestCars[1]) << "the same player, car and skin after the rejoin";
+  EXPECT_EQ(SkinsSeenIn(games_[0]->seen), (std::map<int, int>{{SpawnIn(games_[1]->seen).actor, 1}}));
 }
 
 }  // namespace
