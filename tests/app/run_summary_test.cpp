@@ -7,26 +7,18 @@
 #include <sstream>
 
 #include "app/crashgame/Runner.h"
+#include "tests/app/InProcessRun.h"
 #include "engine/core/Loop.h"
 #include "tests/support/TempDir.h"
 
 namespace crashgame {
 namespace {
 
-struct Result {
-  int code;
-  std::string out, err;
-};
-
 Result RunWith(const std::vector<std::string>& args) {
   engine::Loop::Reset();  // the run's clock starts at zero, as in a fresh process
-  Options o;
-  std::string error;
-  if (!ParseOptions(args, &o, &error)) return {2, "", error};
-  std::ostringstream out, err;
-  int code = Run(o, out, err);
+  Result r = RunInProcess(args);
   engine::Loop::Reset();
-  return {code, out.str(), err.str()};
+  return r;
 }
 
 TEST(RunSummary, AHeadlessCrashTestEndsOnTheSummaryOfItsEndPanel) {

@@ -6,25 +6,16 @@
 #include <sstream>
 
 #include "app/crashgame/Runner.h"
+#include "tests/app/InProcessRun.h"
 #include "tests/support/LoopbackHttpServer.h"
 #include "tests/support/TempDir.h"
 
 namespace crashgame {
 namespace {
 
-struct Result {
-  int code;
-  std::string out, err;
-};
-
 Result RunMenu(std::vector<std::string> args) {
-  Options o;
-  std::string error;
   args.insert(args.begin(), {"--headless", "--memory-store", "--scene", "1_Select"});
-  if (!ParseOptions(args, &o, &error)) return {2, "", error};
-  std::ostringstream out, err;
-  int code = Run(o, out, err);
-  return {code, out.str(), err.str()};
+  return RunInProcess(args);
 }
 
 TEST(RunnerNotify, TheMenuRunEndsByListingItsDailyReminder) {

@@ -3,23 +3,14 @@
 #include <sstream>
 
 #include "app/crashgame/Runner.h"
+#include "tests/app/InProcessRun.h"
 
 namespace crashgame {
 namespace {
 
-struct Result {
-  int code;
-  std::string out, err;
-};
-
 Result RunWith(std::vector<std::string> args) {
-  Options o;
-  std::string error;
   args.insert(args.begin(), {"--headless", "--memory-store", "--scene", "FoundationDemo"});
-  if (!ParseOptions(args, &o, &error)) return {2, "", error};
-  std::ostringstream out, err;
-  int code = Run(o, out, err);
-  return {code, out.str(), err.str()};
+  return RunInProcess(args);
 }
 
 bool Has(const Result& r, const std::string& text) { return r.out.find(text) != std::string::npos; }

@@ -5,25 +5,16 @@
 #include <sstream>
 
 #include "app/crashgame/Runner.h"
+#include "tests/app/InProcessRun.h"
 #include "engine/core/GameObject.h"
 #include "tests/support/TempDir.h"
 
 namespace crashgame {
 namespace {
 
-struct Result {
-  int code;
-  std::string out, err;
-};
-
 Result RunWith(std::vector<std::string> args) {
-  Options o;
-  std::string error;
   args.insert(args.begin(), "--headless");  // the same run on a desktop with a display
-  if (!ParseOptions(args, &o, &error)) return {2, "", error};
-  std::ostringstream out, err;
-  int code = Run(o, out, err);
-  return {code, out.str(), err.str()};
+  return RunInProcess(args);
 }
 
 std::string WriteScript(const crash_test::TempDir& dir, const std::string& text) {

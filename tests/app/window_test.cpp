@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/crashgame/Runner.h"
+#include "tests/app/InProcessRun.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Scene.h"
@@ -29,19 +30,7 @@ constexpr const char* kPanelScene = "WindowTestPanel";
 constexpr int kPanelX = 40, kPanelY = 40, kPanelW = 120, kPanelH = 80;
 constexpr std::uint32_t kBlue = 0x0000ffffu, kYellow = 0xffff00ffu;
 
-struct Result {
-  int code;
-  std::string out, err;
-};
-
-Result RunWith(std::vector<std::string> args) {
-  Options o;
-  std::string error;
-  if (!ParseOptions(args, &o, &error)) return {2, "", error};
-  std::ostringstream out, err;
-  int code = Run(o, out, err);
-  return {code, out.str(), err.str()};
-}
+Result RunWith(const std::vector<std::string>& args) { return RunInProcess(args); }
 
 // The panel turns yellow on a press of space: a play script's key reaches the scene in the window.
 class SpaceTurnsYellow : public engine::Component {
