@@ -20,6 +20,7 @@
 #include "game/profile/oddscripts/SessionData.h"
 #include "game/services/AnalyticsEventer.h"
 #include "game/services/InterstitialTimer.h"
+#include "game/services/StoreLinks.h"
 
 using UserInterfaceManager::Extentions::UserInerfaceManagerExtentions;
 
@@ -53,7 +54,7 @@ std::string crashgarage::StoreAppDetailsUrl() { return StoreAppDetailsUrl(engine
 
 std::string crashgarage::StoreAppDetailsUrl(const std::string& appId) {
   if (!engine::CrossPromotion::IsPlainAppId(appId)) return {};
-  return "https://" + storeHost + "/store/apps/details?id=" + appId;
+  return StoreLinks::AppDetailsUrl(appId);
 }
 
 void crashgarage::OpenStorePage(const std::string& appId) {

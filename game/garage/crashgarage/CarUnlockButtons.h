@@ -16,8 +16,7 @@
 class GarageCarSelectPanel;
 
 namespace crashgarage {
-// The store's app-details page of this app: the host is a setting, the id the app's own.
-inline std::string storeHost = "play.google.com";
+// The store's app-details page of this app (the host is the store links' setting), the id the app's own.
 std::string StoreAppDetailsUrl();
 // Another app's page; the id must be a plain store id (letters, digits, dots, underscores), else empty.
 std::string StoreAppDetailsUrl(const std::string& appId);

@@ -18,6 +18,7 @@
 #include "game/profile/oddscripts/GameData.h"
 #include "game/profile/oddscripts/SessionData.h"
 #include "game/services/InterstitialTimer.h"
+#include "game/services/StoreLinks.h"
 
 namespace {
 
@@ -102,7 +103,7 @@ void MapChoosePage::OpenCrossPromoAppPage() {
     engine::Debug::LogError("[MapChoosePage] the promoted app id is not a plain app id; nothing opens");
     return;
   }
-  engine::AppInfo::OpenURL("https://" + crashgarage::storeHost + "/store/apps/details?id=" + id);
+  engine::AppInfo::OpenURL(StoreLinks::AppDetailsUrl(id));
 }
 
 void OpenMapItem::Start() {
