@@ -2,8 +2,6 @@
 
 #include "engine/core/Transform.h"
 #include "engine/media/AudioSource.h"
-#include "engine/media/MeshFilter.h"
-#include "engine/media/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -11,7 +9,6 @@
 #include "engine/ui/Text.h"
 #include "game/appflow/NoAdsLoaded.h"
 #include "game/appflow/SceneLoader2.h"
-#include "game/appflow/WaypointArrow.h"
 #include "game/appflow/popups/CanvasLocker.h"
 #include "game/appflow/popups/TextNotification.h"
 #include "game/appflow/settings/QualityConsumers.h"
@@ -25,7 +22,6 @@
 #include "game/services/InterstitialTimer.h"
 #include "game/vehicle/camera/VehicleCameraController.h"
 #include "scenes/appflow/MenuKit.h"
-#include "scenes/cars/DamageCar.h"
 
 using engine::GameObject;
 
@@ -35,7 +31,6 @@ namespace {
 
 constexpr int kToastOrder = 90, kLoaderOrder = 80;
 constexpr float kMusicStartVolume = 0.f;  // the mixer fades each track in
-const engine::Vector3 kArrowSize{0.3f, 0.15f, 1.4f};
 
 // A persistent canvas the loaders never switch off.
 GameObject* KeptCanvas(const std::string& name, int order) {
@@ -177,19 +172,6 @@ CameraDragEventTrigger* AddCameraDragZone(GameObject* canvas) {
   // The zone lies under the HUD's buttons, which keep their own touches.
   zone->transform()->SetSiblingIndex(0);
   return zone->AddComponent<CameraDragEventTrigger>();
-}
-
-WaypointArrow* AddWaypointArrow(engine::Transform* parent, engine::Vector3 localOffset) {
-  GameObject* holder = GameObject::Create("WaypointArrow", parent);
-  holder->transform()->SetLocalPosition(localOffset);
-  GameObject* arrow = GameObject::Create("Arrow", holder->transform());
-  // Long along its forward axis, the way the holder is turned.
-  arrow->AddComponent<engine::MeshFilter>()->SetMesh(cars::SubdividedBox(kArrowSize, 1));
-  arrow->AddComponent<engine::MeshRenderer>();
-  arrow->SetActive(false);
-  auto* holderComponent = holder->AddComponent<WaypointArrow>();
-  holderComponent->arrow = arrow;
-  return holderComponent;
 }
 
 void InstallChaseCameraDrag() {

@@ -15,7 +15,6 @@ class CameraDragEventTrigger;
 class GameSoundMixer;
 class SceneLoader2;
 class SoundPlayer;
-class WaypointArrow;
 
 namespace scenes::appflow {
 
@@ -54,9 +53,6 @@ GameSoundMixer* AddGameSoundMixer(const std::vector<std::shared_ptr<engine::Audi
 SoundPlayer* AddSoundPlayer();
 // A full-screen area of `canvas` whose drags turn the chase camera.
 CameraDragEventTrigger* AddCameraDragZone(engine::GameObject* canvas);
-// The mission arrow holder under `parent` (the player's car, say) with its arrow, a pointer in the world
-// that the missions turn towards the next checkpoint; hidden until a mission shows it.
-WaypointArrow* AddWaypointArrow(engine::Transform* parent, engine::Vector3 localOffset);
 
 // Lets the drag zones reach the chase camera of the car code.
 void InstallChaseCameraDrag();

@@ -9,7 +9,6 @@
 #include "engine/ui/EventTrigger.h"
 #include "game/appflow/NoAdsLoaded.h"
 #include "game/appflow/SceneLoader2.h"
-#include "game/appflow/WaypointArrow.h"
 #include "game/appflow/popups/CanvasLocker.h"
 #include "game/appflow/popups/TextNotification.h"
 #include "game/appflow/sound/GameSoundMixer.h"
@@ -105,23 +104,19 @@ TEST_F(AppFlowKitTest, ToastsAndTheNewerLoaderAreMadeOncePerRun) {
   EXPECT_FALSE(loader->loadPanel->activeSelf());
 }
 
-TEST_F(AppFlowKitTest, TheDragZoneTurnsTheChaseCameraAndTheArrowStartsHidden) {
+TEST_F(AppFlowKitTest, TheDragZoneTurnsTheChaseCamera) {
   kit::InstallChaseCameraDrag();
   GameObject* rig = GameObject::Create("Rig");
   GameObject::Create("Camera", rig->transform())->AddComponent<engine::Camera>();
   auto* chase = rig->AddComponent<VehicleCameraController>();
   GameObject* canvas = kit::MenuCanvas("Hud");
   CameraDragEventTrigger* zone = kit::AddCameraDragZone(canvas);
-  GameObject* car = GameObject::Create("PlayerCar");
-  WaypointArrow* arrow = kit::AddWaypointArrow(car->transform(), {0, 2, 0});
   GameSoundMixer* mixer = kit::AddGameSoundMixer({engine::AudioClip::Create("Track", 60.f)});
   Frames(2);
   EXPECT_TRUE(zone->isInited);
   engine::PointerEventData e;
   zone->eventTrigger->OnBeginDrag(e);
   EXPECT_EQ(chase->mode, VehicleCameraController::Mode::Drag);
-  EXPECT_FALSE(arrow->arrow->activeSelf());
-  EXPECT_EQ(arrow->transform()->parent(), car->transform());
   EXPECT_TRUE(mixer->audioSource->isPlaying());
 }
 
