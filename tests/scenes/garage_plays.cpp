@@ -147,16 +147,7 @@ TEST_P(GaragePlays, ScriptPassesAndLeavesItsPurchasesInTheProfile) {
   GameData::SetMoney(p.money);
   GameData::SetTotalExp(p.experience);
   TopBar::UpdateTopBar();
-  for (int frame = 0; frame < 60 * 50 && !script.finished() && !script.quitRequested(); ++frame) {
-    engine::PlayScript::BeginFrame();
-    script.RunDue(engine::Time::realtimeSinceStartup());
-    engine::Loop::StepFrame(1.f / 60.f);
-  }
-  EXPECT_TRUE(script.quitRequested());
-  EXPECT_EQ(script.failures(), 0);
-  for (const auto& e : log.entries()) {
-    if (e.message.find("[PlayScript]") != std::string::npos) ADD_FAILURE() << e.message;
-  }
+  PlayToQuit(script, 50);
   p.check();
 }
 

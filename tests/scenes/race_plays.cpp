@@ -21,7 +21,7 @@
 #include "scenes/AllScenes.h"
 #include "scenes/profile/ProfileObjects.h"
 #include "scenes/services/ServiceObjects.h"
-#include "tests/support/EngineTest.h"
+#include "tests/scenes/ScenePlayTest.h"
 
 namespace {
 
@@ -44,14 +44,7 @@ const Play kPlays[] = {
 
 void PrintTo(const Play& p, std::ostream* os) { *os << p.script; }
 
-class RacePlays : public engine::test::EngineTest, public ::testing::WithParamInterface<Play> {
- protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    engine::AnalyticsSdk::ResetForTests();
-    scenes::RegisterAll();
-  }
-};
+class RacePlays : public scenes::test::ScenePlayTest, public ::testing::WithParamInterface<Play> {};
 
 TEST_P(RacePlays, ScriptPassesFromTheMenuAndPaysWhatTheRoundEarned) {
   const Play& p = GetParam();
@@ -63,16 +56,7 @@ TEST_P(RacePlays, ScriptPassesFromTheMenuAndPaysWhatTheRoundEarned) {
   scenes::profile::AddProfileObjects();
   scenes::services::AddServiceObjects();
   ASSERT_TRUE(engine::SceneManager::LoadScene("1_Select"));
-  for (int frame = 0; frame < 60 * 100 && !script.finished() && !script.quitRequested(); ++frame) {
-    engine::PlayScript::BeginFrame();
-    script.RunDue(engine::Time::realtimeSinceStartup());
-    engine::Loop::StepFrame(1.f / 60.f);
-  }
-  EXPECT_TRUE(script.quitRequested());
-  EXPECT_EQ(script.failures(), 0);
-  for (const auto& e : log.entries()) {
-    if (e.message.find("[PlayScript]") != std::string::npos) ADD_FAILURE() << e.message;
-  }
+  PlayToQuit(script, 100);
   EXPECT_EQ(ShopWallet::Coins(), p.coins);
   EXPECT_EQ(ShopWallet::Crystals(), p.crystals);
   auto names = engine::AnalyticsSdk::LoggedNames();

@@ -12,37 +12,23 @@
 #include "engine/core/PlayScript.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "engine/services/AdMediationSdk.h"
-#include "engine/services/AnalyticsSdk.h"
-#include "engine/services/EngineAnalytics.h"
 #include "game/modes/carcontainer/CarContainer.h"
 #include "game/modes/carcontainer/DerbyBotsContainer.h"
 #include "game/modes/crashpanels/GameOverPanel.h"
 #include "game/profile/oddscripts/GameData.h"
-#include "game/services/AdsManager.h"
 #include "game/vehicle/health_damage/CarHealth.h"
-#include "scenes/AllScenes.h"
-#include "tests/support/EngineTest.h"
+#include "tests/scenes/ScenePlayTest.h"
 
 namespace {
 
-class TrialPlays : public engine::test::EngineTest {
+class TrialPlays : public scenes::test::ScenePlayTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    AdsManager::ResetForTests();
-    engine::AdMediationSdk::ResetForTests();
-    engine::EngineAnalytics::ResetForTests();
-    engine::AnalyticsSdk::ResetForTests();
-    scenes::RegisterAll();
+    ScenePlayTest::SetUp();
     // As the runner has it: expectations on everything logged so far.
     engine::PlayScript::RegisterCommand("expect-log", 1, [this](const engine::PlayScript::Line& l) -> std::string {
       return log.Contains(l.rest) ? std::string() : "no log line contains '" + l.rest + "'";
     });
-  }
-  void TearDown() override {
-    AdsManager::ResetForTests();
-    EngineTest::TearDown();
   }
   // Plays the map's script the way the runner does, calling `watch` with the script's time each frame.
   void Play(const std::string& scene, float seconds, const std::function<void(double)>& watch = {}) {
