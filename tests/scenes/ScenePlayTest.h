@@ -11,6 +11,7 @@
 #include "engine/services/EngineAnalytics.h"
 #include "game/services/AdsManager.h"
 #include "scenes/AllScenes.h"
+#include "tests/support/AdvertRig.h"
 #include "tests/support/EngineTest.h"
 
 namespace scenes::test {
@@ -19,10 +20,7 @@ class ScenePlayTest : public engine::test::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    AdsManager::ResetForTests();
-    engine::AdMediationSdk::ResetForTests();
-    engine::EngineAnalytics::ResetForTests();
-    engine::AnalyticsSdk::ResetForTests();
+    test_support::ResetServiceStandIns();
     scenes::RegisterAll();
   }
   void TearDown() override {

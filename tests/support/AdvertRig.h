@@ -4,6 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Loop.h"
 #include "engine/services/AdMediationSdk.h"
+#include "engine/services/AnalyticsSdk.h"
+#include "engine/services/EngineAnalytics.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AppLovinMediationManager.h"
 
@@ -11,6 +13,14 @@ namespace test_support {
 
 inline constexpr const char* kRewardedUnit = "test-rewarded";
 inline constexpr const char* kSdkKey = "test_account_key_000000000000000000000000000000000000000000000000000000000000000000000";
+
+// The advert and analytics stand-ins and the advert facade as at a fresh start.
+inline void ResetServiceStandIns() {
+  AdsManager::ResetForTests();
+  engine::AdMediationSdk::ResetForTests();
+  engine::AnalyticsSdk::ResetForTests();
+  engine::EngineAnalytics::ResetForTests();
+}
 
 // Runs the loop until the facade is initialised and, with rewarded videos on, the first one has loaded.
 inline AdsManager* StartAdverts(bool rewarded = true) {

@@ -31,9 +31,7 @@ class RampJumpResultTest : public engine::test::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    AdsManager::ResetForTests();
-    engine::AdMediationSdk::ResetForTests();
-    engine::AnalyticsSdk::ResetForTests();
+    test_support::ResetServiceStandIns();
     InstallGameTexts();
     engine::SceneManager::Register("RampJump", [this](engine::Scene&) { Build(); });
     ASSERT_TRUE(engine::SceneManager::LoadScene("RampJump"));

@@ -36,10 +36,7 @@ class Career : public engine::test::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    AdsManager::ResetForTests();
-    engine::AdMediationSdk::ResetForTests();
-    engine::AnalyticsSdk::ResetForTests();
-    engine::EngineAnalytics::ResetForTests();
+    test_support::ResetServiceStandIns();
     for (const char* scene : {"Garage", "DerbyArena1", "DerbyArena2", "NEWFREEMODE", "RampJump1", "WallCrashTest"}) {
       engine::SceneManager::Register(scene, [](engine::Scene&) {});
     }

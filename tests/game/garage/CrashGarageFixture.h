@@ -24,6 +24,7 @@
 #include "game/vehicle/carstats/CarRims.h"
 #include "game/vehicle/carstats/CarStats.h"
 #include "tests/support/CarTestRig.h"
+#include "tests/support/AdvertRig.h"
 #include "tests/support/EngineTest.h"
 
 namespace garage_test {
@@ -41,9 +42,7 @@ class CrashGarage : public engine::test::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    AdsManager::ResetForTests();
-    engine::AdMediationSdk::ResetForTests();
-    engine::AnalyticsSdk::ResetForTests();
+    test_support::ResetServiceStandIns();
     engine::GameObject::Create("GameData")->AddComponent<GameData>();
     engine::GameObject::Create("Analytics")->AddComponent<Analytics>();
     engine::GameObject* turntable = engine::GameObject::Create("SpawnPosition");

@@ -53,10 +53,7 @@ class MissionPanelsTest : public engine::test::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    AdsManager::ResetForTests();
-    engine::AdMediationSdk::ResetForTests();
-    engine::AnalyticsSdk::ResetForTests();
-    engine::EngineAnalytics::ResetForTests();
+    test_support::ResetServiceStandIns();
     InstallGameTexts();
     for (const char* scene : {"Map", "Garage", "NEWFREEMODE"}) {
       engine::SceneManager::Register(scene, [this](engine::Scene& s) { Build(s.name()); });
