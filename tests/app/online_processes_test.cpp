@@ -24,18 +24,20 @@ namespace {
 using test::GameProcess;
 using namespace std::chrono_literals;
 
-constexpr auto kMatchLimit = 240s;  // far beyond the half minute the match takes on a quiet machine
+constexpr auto kMatchLimit = 240s;  // far beyond the minute and a half the derby takes on a quiet machine
 
 struct Player {
   const char* script;
   int coins, crystals;  // the derby pays its place once
+  int kills;            // lifetime kills in the player's own store
 };
 
-// The host stays to the end and wins; the guests leave in turn, the last to come in first out.
-const Player kPlayers[] = {{"RoomDerbyHost.play", 300, 3},
-                           {"RoomDerbyGuest1.play", 150, 1},
-                           {"RoomDerbyGuest2.play", 75, 0},
-                           {"RoomDerbyGuest3.play", 25, 0}};
+// Guest 3 stands in the middle; guest 2, guest 1 and the host ram it in turn, twice each, until the host's
+// second ram wrecks it (place 4); guest 1, then guest 2 leave; the host, last in the arena, wins.
+const Player kPlayers[] = {{"RoomDerbyHost.play", 300, 3, 1},
+                           {"RoomDerbyGuest1.play", 75, 0, 0},
+                           {"RoomDerbyGuest2.play", 150, 1, 0},
+                           {"RoomDerbyGuest3.play", 25, 0, 0}};
 
 struct Spawn {
   int actor = 0, skin = -1;
@@ -123,7 +125,8 @@ TEST_F(OnlineProcesses, FourGamesPlayADerbyOnOneRoomServer) {
   const std::vector<int> codes = Play(scripts);
   auto& games = games_;
 
-  // Every script played through: joined, counted down, drove, and saw its own place.
+  // Every script played through: joined, counted down, rammed or stood, saw the host's kill on its
+  // scoreboard and its own place.
   for (size_t i = 0; i < games.size(); ++i) EXPECT_EQ(codes[i], 0) << kPlayers[i].script << ":\n" << games[i]->seen;
 
   // Cars stand on the circle in actor order (0, 90, 180, 270 degrees from world forward towards world
@@ -150,12 +153,14 @@ TEST_F(OnlineProcesses, FourGamesPlayADerbyOnOneRoomServer) {
     EXPECT_EQ(seen, want) << kPlayers[i].script;
   }
 
-  // Distinct places, each paid once into that game's own store.
+  // Distinct places, each paid once into that game's own store; the wreck raised the killer's lifetime
+  // kills by one, on the killer's own device only.
   for (size_t i = 0; i < games.size(); ++i) {
     auto store = engine::KeyValueStore::OpenFile(Store(i));
     ASSERT_TRUE(store);
     EXPECT_EQ(store->GetInt("shopcurrency", 0), kPlayers[i].coins) << kPlayers[i].script;
     EXPECT_EQ(store->GetInt("shopcrystals", 0), kPlayers[i].crystals) << kPlayers[i].script;
+    EXPECT_EQ(store->GetInt("PLAYER_KILL_COUNT", 0), kPlayers[i].kills) << kPlayers[i].script;
   }
 }
 
