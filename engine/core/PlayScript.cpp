@@ -13,6 +13,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
+#include "engine/core/math/Random.h"
 
 namespace engine {
 namespace {
@@ -106,6 +107,16 @@ void RegisterCoreCommands() {
     const float now = Time::timeScale();
     if (std::abs(now - v) <= 1e-4f) return {};
     return "expected time scale " + l.args[0] + ", found " + text::ToString(now);
+  });
+  // Restarts the game's random stream, as --seed does at the start: what follows plays the same
+  // whatever the earlier part of the run drew.
+  PlayScript::RegisterCommand("seed", 1, [](const PlayScript::Line& l) -> std::string {
+    int32_t seed = 0;
+    if (!text::ParsePlainInt(l.args[0], seed)) {
+      return "bad seed " + text::QuoteForMessage(l.args[0]) + " (a whole number)";
+    }
+    Random::InitState(seed);
+    return {};
   });
   PlayScript::RegisterCommand("log", 0, [](const PlayScript::Line& l) -> std::string {
     Debug::Log("[PlayScript] " + l.rest);

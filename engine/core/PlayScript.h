@@ -10,7 +10,7 @@
 //
 // Times are seconds of real time since the run started. Modules register the commands they serve
 // (the UI registers click, text and expect-text); the core serves key, hold, release, axis, load,
-// timescale, pref, pref-text, log, expect-log, expect-scene, expect-timescale, pause-app, resume-app and quit.
+// timescale, seed, pref, pref-text, log, expect-log, expect-scene, expect-timescale, pause-app, resume-app and quit.
 #include <functional>
 #include <map>
 #include <string>

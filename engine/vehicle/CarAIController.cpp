@@ -107,7 +107,9 @@ void CarAIController::FixedUpdate() {
                           QueryTriggerInteraction::Ignore)) {
       return false;
     }
-    return !(hit.transform() && (hit.transform()->IsChildOf(transform()) || hit.transform() == targetChase.get()));
+    // Neither our own colliders nor any of the chased car's are obstacles: that car is what we drive into.
+    Transform* chased = targetChase.get();
+    return !(hit.transform() && (hit.transform()->IsChildOf(transform()) || (chased && hit.transform()->IsChildOf(chased))));
   };
   if (probe(25.f, wideRayLength)) wanted -= 0.5f;
   if (probe(-25.f, wideRayLength)) wanted += 0.5f;

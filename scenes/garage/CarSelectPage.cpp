@@ -59,7 +59,7 @@ void AddFlare(GameObject* item) {
 
 void BuildStrip(GarageUi& ui, GarageCarSelectPanel* panel) {
   static const StripSprites sprites;
-  GameObject* strip = engine::CreateUiObject("Strip", ui.canvas->transform());
+  GameObject* strip = engine::CreateUiObject("Strip", GaragePageParent(ui)->transform());
   engine::RectOf(strip)->SetAnchoredPosition({0, -450});
   engine::RectOf(strip)->SetSizeDelta({1880, 130});
   strip->AddComponent<engine::TouchArea>();
@@ -160,10 +160,11 @@ void BuildClosedCar(GarageUi& ui, GameObject* carPanel, GarageCarSelectPanel* pa
 }  // namespace
 
 void BuildCarSelect(GarageUi& ui) {
-  GameObject* carPanel = engine::CreateUiObject("CarPanel", ui.canvas->transform());
+  GameObject* carPanel = engine::CreateUiObject("CarPanel", GaragePageParent(ui)->transform());
   engine::RectOf(carPanel)->SetAnchoredPosition({650, 40});
   engine::RectOf(carPanel)->SetSizeDelta({600, 700});
   auto* panel = carPanel->AddComponent<GarageCarSelectPanel>();
+  panel->garagePanelConfig = ui.garageWindow;
   panel->carStatsPanel = ui.stats;
   panel->upgradeButton = Button(carPanel, "Upgrade", {0, 0}, "Upgrade", nullptr, {420, 100}, true);
   BuildClosedCar(ui, carPanel, panel);

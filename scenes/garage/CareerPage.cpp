@@ -63,15 +63,7 @@ std::shared_ptr<WindowConfig> Config(const std::string& id) {
 
 // The root of a window: full screen, faded in, taking every tap off the garage behind it.
 GameObject* WindowRoot(GameObject& root, engine::Vector2 panel) {
-  engine::RectOf(&root)->SetSizeDelta({1920, 1080});
-  root.AddComponent<engine::Canvas>();
-  auto* scaler = root.AddComponent<engine::CanvasScaler>();
-  scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-  scaler->referenceResolution = {1920, 1080};
-  scaler->screenMatchMode = engine::CanvasScaler::ScreenMatchMode::Expand;
-  root.AddComponent<engine::CanvasGroup>();
-  root.AddComponent<CanvasGroupWindowAnimation>()->openSpeed = 0.2f;
-  root.AddComponent<Window>();
+  ScaledWindowRoot(root);
   GameObject* back = Panel(&root, "Panel", {0, 0}, panel);
   back->GetComponent<engine::Image>()->raycastTarget = true;
   return back;

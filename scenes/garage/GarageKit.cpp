@@ -76,13 +76,15 @@ engine::Image* Icon(GameObject* parent, const std::string& name, engine::Vector2
   return img;
 }
 
+GameObject* GaragePageParent(const GarageUi& ui) { return ui.garage ? ui.garage : ui.canvas; }
+
 GameObject* OverlayWindow(GarageUi& ui, const std::string& name) {
   GameObject* window = Panel(ui.canvas, name, {0, 0}, {1920, 1080});
   window->GetComponent<engine::Image>()->color = {0, 0, 0, 0.7f};
   window->GetComponent<engine::Image>()->raycastTarget = true;
   auto* layer = window->AddComponent<engine::Canvas>();
   layer->overrideSorting = true;
-  layer->SetSortingOrder(ui.canvas->GetComponent<engine::Canvas>()->sortingOrder() + 5);
+  layer->SetSortingOrder(kOverlayOrder);
   return window;
 }
 

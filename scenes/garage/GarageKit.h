@@ -24,8 +24,17 @@ namespace scenes::garage {
 
 inline constexpr const char* kSceneName = "Garage";
 
+// Sorting orders over the garage canvas (0): the window manager's windows from kWindowOrder up, the
+// overlay windows (settings, profile) over them and the no-internet popup over those; the packages'
+// popups (40), the loader (80) and the toasts (90) stay above every window.
+inline constexpr int kWindowOrder = 10, kOverlayOrder = 30, kNoInternetOrder = 60;
+
 struct GarageUi {
   engine::GameObject* canvas = nullptr;  // "Canvas": every page's root
+  // The garage window of the window manager, while its pages are built into it: the stats, the car
+  // panel, the strip and the upgrade page.
+  engine::GameObject* garage = nullptr;
+  std::shared_ptr<WindowConfig> garageWindow;
   CarSelectionExample* showroom = nullptr;
   CarStatsPanel* stats = nullptr;
   GarageCarSelectPanel* carPanel = nullptr;
@@ -60,6 +69,9 @@ engine::Image* Bar(engine::GameObject* parent, const std::string& name, engine::
 engine::Image* Icon(engine::GameObject* parent, const std::string& name, engine::Vector2 at, engine::Vector2 size,
                     const std::string& icon, engine::Color color);
 
+// Where the garage window's pages go: into the window when there is one, else onto the canvas.
+engine::GameObject* GaragePageParent(const GarageUi& ui);
+
 // A full-screen window over the garage canvas (and whatever later pages add to it), shaded behind its box.
 engine::GameObject* OverlayWindow(GarageUi& ui, const std::string& name);
 
@@ -71,6 +83,7 @@ void BuildServices(GarageUi& ui);
 void BuildShowroom(GarageUi& ui);
 void BuildTopBar(GarageUi& ui);
 void BuildWindows(GarageUi& ui);
+void BuildGarageWindow(GarageUi& ui);  // holds the stats, car select and upgrade pages
 void BuildStats(GarageUi& ui);
 void BuildCarSelect(GarageUi& ui);
 void BuildUpgrades(GarageUi& ui);
@@ -81,6 +94,15 @@ void BuildProfile(GarageUi& ui);
 void BuildSettings(GarageUi& ui);
 void BuildMenuWidgets(GarageUi& ui);
 void BuildGreeting(GarageUi& ui);
+
+// The root of a window of the window manager laid out like the garage canvas (so pages keep their places
+// there), faded in and out.
+void ScaledWindowRoot(engine::GameObject& root);
+
+// The garage window's description (id "Garage"), and its template: a window that `fill` furnishes with
+// its pages when the window manager first opens it, as the scene's first window.
+std::shared_ptr<WindowConfig> GarageWindowConfig();
+void OpenGarageWindow(const GarageUi& ui, std::function<void(GarageUi&)> fill);
 
 // A popup's own canvas under a prefab root, over a shade that keeps taps from what lies under it.
 engine::GameObject* PopupCanvas(engine::GameObject& root, int sortingOrder);

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/media/AudioClip.h"
 #include "engine/media/SoundManager.h"
+#include "engine/ui/Canvas.h"
 #include "game/appflow/NoInternetPopup.h"
 #include "game/appflow/sceneloader/SceneLoader.h"
 #include "game/foundation/userinterfacemanager/core/UserInterfaceManager.h"
@@ -22,6 +23,10 @@ namespace {
 void NoInternet(GarageUi& ui) {
   GameObject* popup = Panel(ui.canvas, "NoInternet", {0, 0}, {900, 360}, false);
   popup->GetComponent<engine::Image>()->raycastTarget = true;
+  // Over every window and overlay a network-checked button may sit on.
+  auto* layer = popup->AddComponent<engine::Canvas>();
+  layer->overrideSorting = true;
+  layer->SetSortingOrder(kNoInternetOrder);
   Label(popup, "Text", {0, 80}, "no internet connection", 800);
   auto* component = ui.canvas->AddComponent<NoInternetPopup>();
   component->popup = popup;
@@ -35,7 +40,9 @@ void BuildServices(GarageUi& ui) {
   SceneLoader::EnsureExists();
   profile::AddProfileObjects();
   services::AddServiceObjects();
-  GameObject::Create("WindowManager")->AddComponent<UserInterfaceManager::Management::UserInterfaceManager>();
+  GameObject::Create("WindowManager")
+      ->AddComponent<UserInterfaceManager::Management::UserInterfaceManager>()
+      ->windowSortOrder = kWindowOrder;
   appflow::AddToasts();
   appflow::AddCrashTestLevelServices();
   NoInternet(ui);

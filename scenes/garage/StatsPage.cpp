@@ -28,7 +28,7 @@ constexpr Row kRows[] = {{UpgradeType::engine, "Engine", 110},
 }  // namespace
 
 void BuildStats(GarageUi& ui) {
-  GameObject* panel = Panel(ui.canvas, "StatsPanel", {-700, 60}, {480, 560});
+  GameObject* panel = Panel(GaragePageParent(ui), "StatsPanel", {-700, 60}, {480, 560});
   auto* stats = panel->AddComponent<CarStatsPanel>();
   stats->Model = Label(panel, "Model", {0, 220}, "", 440);
   style::Style(stats->Model.get(), style::TextRole::Title);

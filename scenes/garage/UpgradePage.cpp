@@ -8,6 +8,7 @@
 #include "engine/ui/Sprite.h"
 #include "game/garage/crashgarage/CarStatsPanel.h"
 #include "game/garage/crashgarage/GarageCarSelectPanel.h"
+#include "game/garage/crashgarage/SubPanels.h"
 #include "game/garage/crashgarage/UpgradePanel.h"
 #include "game/garage/crashgarage/WheelsUpgrades.h"
 #include "scenes/garage/GarageKit.h"
@@ -150,7 +151,7 @@ void BuildWheels(GameObject* page, UpgradePanel* up, GarageUi& ui) {
 }  // namespace
 
 void BuildUpgrades(GarageUi& ui) {
-  GameObject* page = Panel(ui.canvas, "UpgradePage", {560, 20}, {700, 820}, false);
+  GameObject* page = Panel(GaragePageParent(ui), "UpgradePage", {560, 20}, {700, 820}, false);
   auto* up = page->AddComponent<UpgradePanel>();
   GameObject* list = Panel(page, "UpgradeList", {0, 40}, {660, 560});
   list->AddComponent<engine::ScrollRect>()->vertical = false;
@@ -160,24 +161,31 @@ void BuildUpgrades(GarageUi& ui) {
   BuildWheels(page, up, ui);
   Button(page, "UpgradesTab", {-220, 370}, "Upgrades", [up] { up->ShowUpgradesList(); }, {240, 70});
   Button(page, "WheelsTab", {40, 370}, "Wheels", [up] { up->ShowWheelUpgrades(); }, {240, 70});
-  engine::Ref<engine::GameObject> pageRef = page, mainRef = ui.mainPage, stripRef = ui.strip;
+
+  // The page is a sub-panel in the car panel's place: open, it keeps the showroom still and no other car
+  // is picked; hidden (by Back, or by each return to the garage window), the car panel and strip are back.
+  GameObject* holder = GameObject::Create("UpgradePageView", GaragePageParent(ui)->transform());
+  auto* view = holder->AddComponent<SubPanelView>();
+  view->gameObjects.emplace_back(page);
+  engine::Ref<engine::GameObject> mainRef = ui.mainPage, stripRef = ui.strip;
+  view->pannelStatusCahngedInverse.Add(holder, [mainRef, stripRef](bool carPanelShown) {
+    if (mainRef) mainRef->SetActive(carPanelShown);
+    if (stripRef) stripRef->SetActive(carPanelShown);
+  });
   auto status = ui.garageStatus;
-  Button(page, "Back", {270, 370}, "Back", [pageRef, mainRef, stripRef, status] {
-    if (pageRef) pageRef->SetActive(false);
-    if (mainRef) mainRef->SetActive(true);
-    if (stripRef) stripRef->SetActive(true);
-    if (status) status->SendEventWithParams(false);
-    CarStatsPanel::Show();
+  view->pannelStatusCahnged.Add(holder, [status](bool pageOpen) {
+    if (status) status->SendEventWithParams(pageOpen);
+    if (!pageOpen) CarStatsPanel::Show();
+  });
+  engine::Ref<SubPanelView> viewRef = view;
+  Button(page, "Back", {270, 370}, "Back", [viewRef] {
+    if (viewRef) viewRef->HidePannel();
   }, {140, 70});
-  // The car panel's upgrade button opens the page in its place.
-  if (ui.carPanel && ui.carPanel->upgradeButton) {
-    ui.carPanel->upgradeButton->GetComponent<engine::Button>()->onClick.AddListener([pageRef, mainRef, stripRef, status] {
-      // The page works on the car on show: no other car is picked while it is open.
-      if (mainRef) mainRef->SetActive(false);
-      if (stripRef) stripRef->SetActive(false);
-      if (status) status->SendEventWithParams(true);
-      if (pageRef) pageRef->SetActive(true);
-    });
+  if (ui.carPanel) {
+    ui.carPanel->upgradePannelView = view;
+    if (ui.carPanel->upgradeButton) {
+      ui.carPanel->upgradeButton->GetComponent<engine::Button>()->onClick.AddListener(view, [view] { view->OpenPannel(); });
+    }
   }
   ui.upgrades = up;
   ui.upgradePage = page;

@@ -12,6 +12,7 @@
 #include "engine/vehicle/CarCustomization.h"
 #include "game/appflow/sceneloader/SceneLoader.h"
 #include "game/garage/crashgarage/ConfirmationPanel.h"
+#include "game/garage/crashgarage/SettingsViews.h"
 #include "game/garage/crashgarage/WheelsUpgrades.h"
 #include "game/garage/walkin/CustomisationWidgets.h"
 #include "game/garage/walkin/GarageController.h"
@@ -138,6 +139,25 @@ void Tuning(GameObject* canvas) {
   OnClick(smoke->GetComponent<engine::Button>(), paint, [](PaintModeButtons& p) { p.SelectSmokeColor(); });
 }
 
+// The engine's quality tried out on the car, not stored: before the first car entry it starts at the lowest.
+void Quality(GameObject* canvas) {
+  GameObject* panel = Panel(canvas, "Quality", {600, 445}, {640, 150});
+  Label(panel, "Caption", {-170, 30}, "Graphics", 260);
+  engine::Text* name = Label(panel, "Name", {170, 30}, "", 260);
+  GameObject* g = engine::CreateUiObject("Slider", panel->transform());
+  engine::RectOf(g)->SetAnchoredPosition({0, -35});
+  engine::RectOf(g)->SetSizeDelta({500, 30});
+  g->AddComponent<engine::Image>()->color = {0.35f, 0.38f, 0.45f, 1.f};
+  auto* slider = g->AddComponent<engine::Slider>();
+  slider->SetMinValue(0);
+  slider->SetMaxValue(2);
+  slider->SetWholeNumbers(true);
+  auto* quality = g->AddComponent<GraphicSlider>();
+  quality->qualitySlider = slider;
+  quality->qualityName = name;
+  slider->onValueChanged.AddListener(quality, [quality](float) { quality->ChangeQualityLevel(); });
+}
+
 engine::Text* Tall(engine::Text* t) {
   engine::RectOf(t->gameObject())->SetSizeDelta({440, 2 * style::LineBoxHeight(style::TextRole::Body)});
   return t;
@@ -217,6 +237,7 @@ void BuildCustomGarage() {
 
   Label(canvas, "Title", {-620, 470}, "CUSTOMISATION", 560);
   Tuning(canvas);
+  Quality(canvas);
   CarStats* stats = garage->currCar ? garage->currCar->GetComponent<CarStats>() : nullptr;
   Upgrades(canvas, ui.shopWindow, stats);
 

@@ -21,6 +21,7 @@
 #include "game/crashtests/level/CrashTestLevel.h"
 #include "game/modes/carcontainer/CarContainer.h"
 #include "scenes/AllScenes.h"
+#include "tests/app/WindowPixels.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -28,53 +29,14 @@ namespace {
 using engine::GameObject;
 using engine::render::Pixels;
 
-constexpr int kW = 1280, kH = 720;
+using window_test::ButtonShows;
+using window_test::kH;
+using window_test::kW;
 
 const char* const kScenes[] = {"WallCrashTest",      "ManyWallsCrashTest",  "GlassWallCrashTest", "HeadOnCarCrashTest",
                                "RampCrashTest",      "SideImpactCrashTest", "HeadOnCrashTest",    "SideImpact2CarsCrashTest"};
 
-std::uint32_t DrawnColour(const engine::Image* img) {
-  auto byte = [](float v) { return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); };
-  engine::Color c = img->color, t = img->tint;
-  return byte(c.r * t.r) << 24 | byte(c.g * t.g) << 16 | byte(c.b * t.b) << 8 | 0xffu;
-}
-
-// True when the button's own plate shows above and below its caption or icon: nothing covers it.
-bool ButtonShows(const Pixels& p, const char* path) {
-  GameObject* g = GameObject::Find(path);
-  if (!g) return false;
-  auto c = g->GetComponent<engine::RectTransform>()->GetWorldCorners();
-  float x0 = c[0].x, x1 = x0, y0 = c[0].y, y1 = y0;
-  for (const auto& v : c) x0 = std::min(x0, v.x), x1 = std::max(x1, v.x), y0 = std::min(y0, v.y), y1 = std::max(y1, v.y);
-  int cx = static_cast<int>(std::lround((x0 + x1) / 2));
-  int top = kH - static_cast<int>(std::lround(y1)), bottom = kH - static_cast<int>(std::lround(y0));
-  int h = bottom - top;
-  std::uint32_t plate = DrawnColour(g->GetComponent<engine::Image>());
-  return p.At(cx, top + h / 10) == plate && p.At(cx, bottom - h / 10) == plate;
-}
-
-class CrashTestScreens : public engine::test::EngineTest, public ::testing::WithParamInterface<const char*> {
- protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    std::string why;
-    ASSERT_TRUE(display_.Start(kW, kH, &why)) << why;
-    ASSERT_TRUE(window_.Open("crash test", kW, kH, false, &why)) << why;
-    scenes::RegisterAll();
-  }
-  void TearDown() override {
-    window_.Close();
-    EngineTest::TearDown();
-  }
-  Pixels Draw() {
-    window_.PumpEvents();
-    engine::Canvas::ForceUpdateCanvases();
-    window_.Draw();
-    return window_.ReadPixels();
-  }
-  engine::render::VirtualDisplay display_;
-  engine::render::Window window_;
-};
+class CrashTestScreens : public window_test::WindowTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(CrashTestScreens, StartScreenShowsTheCarAndEndPanelOnlyAfterTheImpact) {
   ASSERT_TRUE(engine::SceneManager::LoadScene(GetParam()));

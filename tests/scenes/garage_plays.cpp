@@ -1,6 +1,6 @@
 // The crash-test garage played from its scripts: cars opened and refused, test drive and videos,
-// upgrades step by step and by video, rims and sliders bought, the career's lock opened and a trial
-// won from it; what they leave in the profile and store.
+// upgrades step by step and by video, rims and sliders bought, the career's lock opened and a derby
+// and a crash-arena trial won from it; what they leave in the profile and store.
 #include <gtest/gtest.h>
 
 #include "tests/scenes/ScenePlayTest.h"
@@ -98,21 +98,37 @@ void DailyRewardCollectedAndDoubled() {
   EXPECT_EQ(Logged("ad_dailyReward_x2"), 1);
 }
 
-void CareerTrialWon() {
+void CareerTrialsWon() {
   EXPECT_TRUE(GameData::IsItemUnlocked("career_derby_trials")) << "opened early with the free money";
   EXPECT_EQ(Logged("ad_freeMoney"), 2);
-  EXPECT_EQ(GameData::GetTrialStarsCount(1), 3);
   EXPECT_EQ(Logged("task_career_2_1"), 1) << "the derby trial started from the career";
   EXPECT_EQ(Logged("task_career_1_1"), 1);
-  EXPECT_FLOAT_EQ(GameData::Money(), 2200.f) << "twice the trial's three-star reward, after 2000 spent";
-  const std::string page = "WindowManager/MapWindow/Panel/CrashArenaTrials/Content/";
-  GameObject* first = GameObject::Find(page + "Trial1");
-  ASSERT_NE(first, nullptr);
-  auto* item = first->GetComponent<NEWFREEMODETrialItem>();
-  for (auto* star : {item->Star1.get(), item->Star2.get(), item->Star3.get()}) EXPECT_EQ(star->sprite, item->StarOn);
-  auto* second = GameObject::Find(page + "Trial2")->GetComponent<NEWFREEMODETrialItem>();
-  EXPECT_FALSE(second->LockItem->activeSelf()) << "2 stars of the series open trial 2";
-  EXPECT_TRUE(GameObject::Find(page + "Trial3")->GetComponent<NEWFREEMODETrialItem>()->LockItem->activeSelf());
+  EXPECT_EQ(GameData::GetDerbyTrialStarsCount(0), 3) << "the derby trial was won";
+  EXPECT_EQ(GameData::GetTrialStarsCount(1), 3);
+  // The 2000 of the videos went on the lock. The derby paid twice 200 for its wreck and its seconds,
+  // and twice the trial's 250 for the first win; the crash-arena trial twice its three-star reward.
+  const float derbySeconds = (GameData::Money() - 2200.f - 2.f * (200.f + 250.f)) / 2.f;
+  EXPECT_GT(derbySeconds, 10.f) << GameData::Money();
+  EXPECT_LT(derbySeconds, 60.f) << GameData::Money();
+  // Each series' first trial draws its three stars, the second is open and the third waits (the
+  // series shown last is the derby's; the other page keeps its buttons, switched off).
+  SerieTrialsPage* derby = engine::FindObjectOfType<DerbySerieTrialsPage>(true);
+  SerieTrialsPage* arena = engine::FindObjectOfType<CrashArenaSerieTrialsPage>(true);
+  for (SerieTrialsPage* page : {derby, arena}) {
+    ASSERT_NE(page, nullptr);
+    SCOPED_TRACE(page->TypeName());
+    ASSERT_GE(page->TrialsItems.size(), 3u);
+    AbstractTrialItem* items[3] = {};
+    for (int i = 0; i < 3; ++i) {
+      items[i] = page->TrialsItems[static_cast<size_t>(i)]->GetComponent<AbstractTrialItem>();
+      ASSERT_NE(items[i], nullptr);
+    }
+    for (auto* star : {items[0]->Star1.get(), items[0]->Star2.get(), items[0]->Star3.get()}) {
+      EXPECT_EQ(star->sprite, items[0]->StarOn);
+    }
+    EXPECT_FALSE(items[1]->LockItem->activeSelf()) << "the first trial's stars open the second";
+    EXPECT_TRUE(items[2]->LockItem->activeSelf());
+  }
 }
 
 struct Play {
@@ -127,7 +143,7 @@ const Play kPlays[] = {
     {"Garage", 5000.f, 2001.f, CarsOpenedAndRefused},  // level 2
     {"GarageUpgrades", 0.f, 0.f, EngineUpgraded},
     {"GarageWheels", 0.f, 0.f, RimsBought},
-    {"GarageCareer", 0.f, 0.f, CareerTrialWon},
+    {"GarageCareer", 0.f, 0.f, CareerTrialsWon},
     {"GarageDailyReward", 1000.f, 0.f, DailyRewardCollectedAndDoubled},
 };
 
@@ -147,7 +163,7 @@ TEST_P(GaragePlays, ScriptPassesAndLeavesItsPurchasesInTheProfile) {
   GameData::SetMoney(p.money);
   GameData::SetTotalExp(p.experience);
   TopBar::UpdateTopBar();
-  PlayToQuit(script, 50);
+  PlayToQuit(script, 100);
   p.check();
 }
 

@@ -5,9 +5,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Text.h"
 #include "engine/ui/RectTransform.h"
+#include "game/foundation/userinterfacemanager/core/UserInterfaceManager.h"
 #include "game/garage/crashgarage/CarSelectScroll.h"
 #include "game/garage/crashgarage/CarSelectionExample.h"
 #include "game/garage/crashgarage/CarStatsPanel.h"
+#include "game/garage/crashgarage/SubPanels.h"
 #include "game/profile/oddscripts/GameData.h"
 
 namespace {
@@ -83,4 +85,19 @@ void GarageCarSelectPanel::CheckCarForAvailability() {
   SetActive(comingSoonPanel, false);
   if (carStatsPanel) carStatsPanel->UpdateCarStats();
   if (CarSelectionExample* showroom = CarSelectionExample::Instance.get()) showroom->MoveCarSelectScrollToSelectedCar();
+}
+
+void GarageCarSelectPanel::Awake() {
+  windowListener_ = UserInterfaceManager::Management::UserInterfaceManager::onOpenWindow().Add(
+      this, [this](const std::string& id) { OnWindowOpened(id); });
+}
+
+void GarageCarSelectPanel::OnDestroy() {
+  UserInterfaceManager::Management::UserInterfaceManager::onOpenWindow().Remove(windowListener_);
+}
+
+void GarageCarSelectPanel::OnWindowOpened(const std::string& windowId) {
+  if (!garagePanelConfig || windowId != garagePanelConfig->id) return;
+  SetActive(comingSoonPanel, false);
+  if (upgradePannelView) upgradePannelView->HidePannel();
 }

@@ -11,10 +11,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/userinterfacemanager/core/WindowConfig.h"
 #include "game/foundation/utils/eventsenders/BoolEventSender.h"
 #include "game/vehicle/carstats/CarStats.h"
 
 class CarStatsPanel;
+class SubPanelView;
 
 class ClosedCarPanel : public engine::Component {
  public:
@@ -57,8 +59,17 @@ class GarageCarSelectPanel : public engine::Component {
   engine::Ref<CarStatsPanel> carStatsPanel;
   engine::Ref<ClosedCarPanel> closedCarPanel;
   engine::Ref<engine::GameObject> comingSoonPanel, upgradeButton, openWithReviewPannel;
+  std::shared_ptr<WindowConfig> garagePanelConfig;  // the garage window
+  engine::Ref<SubPanelView> upgradePannelView;
 
   void SelectCarWithName(const std::string& carName);
   void CheckCarForAvailability();
+  // Each return to the garage window starts on the car panel.
+  void Awake() override;
+  void OnDestroy() override;
   std::string_view TypeName() const override { return "GarageCarSelectPanel"; }
+
+ private:
+  void OnWindowOpened(const std::string& windowId);
+  int windowListener_ = 0;
 };

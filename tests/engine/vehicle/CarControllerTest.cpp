@@ -205,5 +205,18 @@ TEST_F(CarControllerTest, ComputerDriverChasesTheCarItsDetectorFinds) {
   EXPECT_FALSE(bot->externalController);
 }
 
+TEST_F(CarControllerTest, ComputerDriverRamsTheChasedCarInsteadOfBrakingForIt) {
+  // The chased car's collider sits on a child object, as on every game car: it is the target, not an obstacle.
+  CarController* player = BuildCar("Player", {0, 0.4f, 5});
+  player->gameObject()->SetTag("Player");
+  CarController* bot = BuildCar("Bot", {0, 0.4f, 0});
+  auto* ai = bot->gameObject()->AddComponent<CarAIController>();
+  ai->navigatorType = CarAIController::AIType::ChaseTarget;
+  ai->targetChase = player->transform();
+  Seconds(0.5f);
+  EXPECT_GT(bot->gasInput, 0.5f) << "full throttle into the chased car";
+  EXPECT_EQ(bot->brakeInput, 0.f);
+}
+
 }  // namespace
 }  // namespace engine::test
