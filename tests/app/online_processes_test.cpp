@@ -24,7 +24,7 @@ namespace {
 using test::GameProcess;
 using namespace std::chrono_literals;
 
-constexpr auto kMatchLimit = 240s;  // far beyond the minute and a half the derby takes on a quiet machine
+constexpr auto kMatchLimit = 240s;  // far beyond the minute the derby takes on a quiet machine
 
 struct Player {
   const char* script;
