@@ -152,17 +152,18 @@ HealthView* HealthBar(GameObject* hud) {
   style::Backdrop(bar, {0, 0}, {420, 60});
   auto* view = bar->AddComponent<HealthView>();
   GameObject* fill = engine::CreateUiObject("Fill", bar->transform());
-  engine::RectOf(fill)->SetSizeDelta({300, 30});
-  engine::RectOf(fill)->SetAnchoredPosition({-40, 0});
+  engine::RectOf(fill)->SetSizeDelta({240, 30});
+  engine::RectOf(fill)->SetAnchoredPosition({-15, 0});
   auto* fillImage = fill->AddComponent<engine::Image>();
   fillImage->sprite = engine::Sprite::Create("HealthFill");
   fillImage->type = engine::Image::Type::Filled;
   fillImage->raycastTarget = false;
   view->carHealthFillImage = fillImage;
-  view->carHealthPercents = AddLabel(bar, "Percent", {160, 0}, "100");
+  view->carHealthPercents = AddLabel(bar, "Percent", {165, 0}, "100");
   GameObject* status = engine::CreateUiObject("Status", bar->transform());
   engine::RectOf(status)->SetSizeDelta({50, 50});
-  engine::RectOf(status)->SetAnchoredPosition({-250, 0});
+  // Inside the bar's backdrop, so a narrow screen never cuts it off.
+  engine::RectOf(status)->SetAnchoredPosition({-180, 0});
   view->healthStatusBar = status->AddComponent<engine::Image>();
   view->healthStatusBar->raycastTarget = false;
   for (int i = 0; i < 5; ++i) view->healthStatuses.push_back(engine::Sprite::Create("HealthStatus" + std::to_string(i)));
