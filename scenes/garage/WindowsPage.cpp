@@ -62,7 +62,8 @@ std::shared_ptr<WindowConfig> MessageWindow(const std::string& id, const std::st
 // (the rims, the career's locks), so its Back closes it over the page or brings the garage back. A scene
 // without a garage window (the customisation garage) shows the short message that its OK closes.
 std::shared_ptr<WindowConfig> ShopWindow(const GarageUi& ui) {
-  constexpr const char* kMessage = "not enough money: win more in the crash tests";
+  // Reached short of money and from the top bar alike, so it says where money comes from.
+  constexpr const char* kMessage = "earn money in the career's trials and maps, or watch a free-money video";
   if (!ui.garageWindow) return MessageWindow("Shop", kMessage);
   std::weak_ptr<WindowConfig> garage = ui.garageWindow;  // the garage's template holds the shop's
   return Config("Shop", [garage, kMessage](GameObject& root) {
